@@ -1,0 +1,37 @@
+# Entry points: `make run` and `make test` install what is missing, build, and run.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+WERROR := $(if $(filter true 1 yes,$(CI)),ON,OFF)
+SAMPLE := samples/family.ged
+
+.PHONY: all deps build run test bench fuzz clean
+
+all: build
+
+build:
+	scripts/install-deps.sh build
+	cmake -S . -B $(BUILD_DIR) -DQUILLMASK_WERROR=$(WERROR)
+	cmake --build $(BUILD_DIR) -j$(JOBS)
+
+run: build
+	scripts/run-sample.sh $(BUILD_DIR) $(SAMPLE)
+
+test:
+	scripts/install-deps.sh test
+	cmake -S . -B $(BUILD_DIR) -DQUILLMASK_WERROR=$(WERROR) -DBUILD_TESTING=ON
+	cmake --build $(BUILD_DIR) -j$(JOBS)
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
+
+bench: build
+	scripts/install-deps.sh bench
+	bench/run.sh $(BUILD_DIR)
+
+fuzz:
+	scripts/install-deps.sh fuzz
+	cmake -S . -B $(BUILD_DIR)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DQUILLMASK_FUZZ=ON -DBUILD_TESTING=OFF
+	cmake --build $(BUILD_DIR)-fuzz -j$(JOBS) --target fuzz_line_model
+	mkdir -p $(BUILD_DIR)-fuzz/corpus
+	$(BUILD_DIR)-fuzz/bin/fuzz_line_model -max_total_time=$(or $(FUZZ_SECONDS),60) $(BUILD_DIR)-fuzz/corpus samples
+
+clean:
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-fuzz

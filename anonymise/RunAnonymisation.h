@@ -1,0 +1,39 @@
+#pragma once
+// One anonymisation run: checks the two file names, streams the input through
+// the line filter into the output, and reports progress as it goes. The run
+// holds no window; it reaches the user only through the two interfaces below.
+
+#include <string>
+#include <string_view>
+
+// Where the run shows its progress. An empty text puts the default back.
+// Called for every line read and every line written, so implementations
+// must be cheap; the text is only valid during the call.
+class IRunProgress {
+ public:
+  virtual void ShowLinesRead(std::string_view text) = 0;
+  virtual void ShowElapsed(std::string_view text) = 0;
+  virtual void ShowLinesWritten(std::string_view text) = 0;
+
+ protected:
+  ~IRunProgress() = default;
+};
+
+// What the run asks of the program that starts it.
+class IRunHost {
+ public:
+  // Shows text in the plain message box and returns when it is closed.
+  virtual void ShowMessage(const std::string& text) = 0;
+  virtual void BeginBusy() = 0;
+  virtual void EndBusy() = 0;
+
+ protected:
+  ~IRunHost() = default;
+};
+
+// Runs once. A wrong file name is answered through host.ShowMessage and the
+// run returns without touching a file; input/output failures are thrown as
+// EInOutError after both files are closed and host.EndBusy() has been called.
+// The input file is never written to.
+void RunAnonymisation(const std::string& inputName, const std::string& outputName, IRunProgress& progress,
+                      IRunHost& host);

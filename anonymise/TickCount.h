@@ -1,0 +1,10 @@
+#pragma once
+// The system's 32-bit millisecond tick counter. It wraps after about 49.7
+// days; differences are taken in unsigned 32-bit arithmetic so a wrap
+// between two readings still gives the right elapsed time.
+
+#include <cstdint>
+
+std::uint32_t GetTickCount();
+
+inline std::uint32_t TicksBetween(std::uint32_t start, std::uint32_t now) { return now - start; }
