@@ -1,13 +1,10 @@
 #include "RunAnonymisation.h"
 
 #include <filesystem>
-#include <vector>
 
-#include "CountText.h"
+#include "AnonymiseStream.h"
 #include "Duration.h"
 #include "FileStreams.h"
-#include "GedcomLineFilter.h"
-#include "LineReader.h"
 #include "TickCount.h"
 
 namespace {
@@ -44,35 +41,6 @@ class TBusyGuard {
   IRunHost& host_;
 };
 
-template <class Units>
-void StreamLines(IByteSource& input, std::vector<char> buffer, std::size_t filled, TOutputFile& output,
-                 IRunProgress& progress) {
-  const std::string replacement = Units::Encode(TGedcomLineFilter::kReplacementLine);
-  const std::string lineEnd = Units::Encode("\r\n");
-  TLineReader<Units> reader(input, std::move(buffer), filled);
-  TGedcomLineFilter filter;
-  TCountText read("gelezen : ");
-  TCountText written("geschreven : ");
-
-  std::string_view line;
-  while (reader.Next(line)) {
-    read.Increment();
-    progress.ShowLinesRead(read.Text());
-    switch (filter.FilterLine<Units>(line)) {
-      case TLineVerdict::Drop: continue;
-      case TLineVerdict::Keep: output.Write(line); break;
-      case TLineVerdict::Replace: output.Write(replacement); break;
-    }
-    output.Write(lineEnd);
-    written.Increment();
-    progress.ShowLinesWritten(written.Text());
-  }
-}
-
-void Stream(TInputFile& input, TOutputFile& output, IRunProgress& progress) {
-  StreamLines<TByteUnits>(input, {}, 0, output, progress);
-}
-
 }  // namespace
 
 void RunAnonymisation(const std::string& inputName, const std::string& outputName, IRunProgress& progress,
@@ -89,7 +57,7 @@ void RunAnonymisation(const std::string& inputName, const std::string& outputNam
   const std::uint32_t startTick = GetTickCount();
   TInputFile input(inputName);
   TOutputFile output(outputName);
-  Stream(input, output, progress);
+  AnonymiseStream(input, output, progress);
   input.Close();
   output.Close();
   progress.ShowElapsed(FormatDuration(TicksBetween(startTick, GetTickCount())));

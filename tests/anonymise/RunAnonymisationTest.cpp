@@ -1,0 +1,175 @@
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "InOutError.h"
+#include "ReferenceAnonymiser.h"
+#include "RunAnonymisation.h"
+#include "TempFolder.h"
+#include "TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kFamily =
+    "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Jan /Smit/\r\n2 GIVN Jan\r\n1 NOTE private\r\n2 CONT more\r\n1 SEX M\r\n0 TRLR\r\n";
+
+class RunTest : public testing::Test {
+ protected:
+  TTempFolder folder;
+  std::string input = folder / "family.ged";
+  std::string output = folder / "anoniem.ged";
+  TRecordingProgress progress;
+  TRecordingHost host;
+
+  void SetUp() override { WriteFile(input, kFamily); }
+  void Run(const std::string& in, const std::string& out) { RunAnonymisation(in, out, progress, host); }
+  // Runs and returns the text of the input/output error it ends with.
+  std::string FailingRun(const std::string& in, const std::string& out) {
+    try {
+      Run(in, out);
+    } catch (const EInOutError& error) {
+      EXPECT_EQ(host.busyDepth, 0) << "busy state must end";
+      return error.what();
+    }
+    ADD_FAILURE() << "run succeeded";
+    return {};
+  }
+};
+
+TEST_F(RunTest, WritesTheAnonymisedCopyAndReportsEveryLine) {
+  WriteFile(input, "0 HEAD\n1 NAME Jan\n0 TRLR");
+  Run(input, output);
+
+  EXPECT_EQ(ReadFile(output), "0 HEAD\r\n   1 NAME ++++++/*** ******/\r\n0 TRLR\r\n");
+  EXPECT_EQ(progress.read, (std::vector<std::string>{"", "gelezen : 1", "gelezen : 2", "gelezen : 3"}));
+  EXPECT_EQ(progress.written, (std::vector<std::string>{"", "geschreven : 1", "geschreven : 2", "geschreven : 3"}));
+  EXPECT_EQ(progress.elapsed, (std::vector<std::string>{"", "00:00:00:00"}));
+  EXPECT_EQ(host.busyCalls, 1);
+  EXPECT_EQ(host.busyDepth, 0);
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(RunTest, ReplacesAnExistingLongerOutput) {
+  WriteFile(output, std::string(100'000, 'x'));
+  Run(input, output);
+  EXPECT_EQ(ReadFile(output), ReferenceAnonymise(kFamily));
+  EXPECT_EQ(ReadFile(input), kFamily);
+}
+
+TEST_F(RunTest, EmptyInputGivesEmptyOutputAndTheElapsedTime) {
+  WriteFile(input, "");
+  Run(input, output);
+  EXPECT_TRUE(fs::exists(output));
+  EXPECT_EQ(ReadFile(output), "");
+  EXPECT_EQ(progress.read, (std::vector<std::string>{""}));
+  EXPECT_EQ(progress.written, (std::vector<std::string>{""}));
+  EXPECT_EQ(progress.elapsed, (std::vector<std::string>{"", "00:00:00:00"}));
+}
+
+TEST_F(RunTest, WrongNamesAreAnsweredWithAMessageAndTouchNoFile) {
+  fs::create_directory(folder / "map");
+  struct {
+    std::string in, out, message;
+  } cases[] = {
+      {folder / "missing.ged", output, "Er is geen bestand opgegeven om te openen."},
+      {folder / "map", output, "Er is geen bestand opgegeven om te openen."},
+      {"", output, "Er is geen bestand opgegeven om te openen."},
+      {input, "", "Er is geen bestand opgegeven om de gegevens op te slaan."},
+      {input, " \t\r\n ", "Er is geen bestand opgegeven om de gegevens op te slaan."},
+      {input, input, "Beide bestanden hebben dezelfde naam."},
+      {input, "  " + input + " \t", "Beide bestanden hebben dezelfde naam."},
+  };
+  for (const auto& c : cases) {
+    TRecordingProgress caseProgress;
+    TRecordingHost caseHost;
+    RunAnonymisation(c.in, c.out, caseProgress, caseHost);
+    EXPECT_EQ(caseHost.messages, std::vector<std::string>{c.message}) << c.in << " -> " << c.out;
+    EXPECT_EQ(caseHost.busyCalls, 0);
+    EXPECT_EQ(caseProgress.read, std::vector<std::string>{""});
+    EXPECT_EQ(caseProgress.elapsed, std::vector<std::string>{""});
+    EXPECT_EQ(caseProgress.written, std::vector<std::string>{""});
+  }
+  EXPECT_FALSE(fs::exists(output));
+  EXPECT_EQ(ReadFile(input), kFamily);
+}
+
+TEST_F(RunTest, OutputThatIsTheInputUnderAnotherNameFailsAsSharingViolation) {
+  fs::create_directory(folder / "sub");
+  fs::create_symlink(input, folder / "link.ged");
+  fs::create_hard_link(input, folder / "hard.ged");
+  const fs::path cwd = fs::current_path();
+  fs::current_path(folder.Path());
+  for (const std::string& other :
+       {std::string("./family.ged"), folder / "sub/../family.ged", folder / "link.ged", folder / "hard.ged"}) {
+    EXPECT_EQ(FailingRun(input, other), "I/O error 32") << other;
+    EXPECT_EQ(ReadFile(input), kFamily) << other;
+  }
+  fs::current_path(cwd);
+}
+
+TEST_F(RunTest, InputLockedByAWriterIsASharingViolationAndTheOutputIsNotTouched) {
+  const int writer = open(input.c_str(), O_RDWR | O_CLOEXEC);
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  ASSERT_EQ(fcntl(writer, F_OFD_SETLK, &lock), 0);
+  EXPECT_EQ(FailingRun(input, output), "I/O error 32");
+  EXPECT_FALSE(fs::exists(output));
+  close(writer);
+}
+
+TEST_F(RunTest, ReadOnlyOutputIsAccessDeniedEvenForRoot) {
+  WriteFile(output, "keep me");
+  fs::permissions(output, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(FailingRun(input, output), "File access denied");
+  EXPECT_EQ(ReadFile(output), "keep me");
+  EXPECT_EQ(ReadFile(input), kFamily);
+}
+
+TEST_F(RunTest, OpeningFailuresCarryTheirTexts) {
+  fs::create_directory(folder / "map");
+  EXPECT_EQ(FailingRun(input, folder / "map"), "File access denied");
+  EXPECT_EQ(FailingRun(input, folder / "no/such/folder.ged"), "Invalid filename");
+  EXPECT_EQ(FailingRun(input, "/dev/full"), "I/O error 112");
+  EXPECT_EQ(ReadFile(input), kFamily);
+}
+
+// A file size limit makes the disk "full" part-way through the stream.
+TEST_F(RunTest, FailureDuringTheStreamKeepsWhatWasWrittenBeforeIt) {
+  std::string big;
+  for (int i = 0; i < 20'000; ++i) big += "1 NAME Jan /Smit/\r\n2 GIVN Jan\r\n";
+  WriteFile(input, big);
+  const std::string expected = ReferenceAnonymise(big);
+
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limited = saved;
+  limited.rlim_cur = 200'000;
+  setrlimit(RLIMIT_FSIZE, &limited);
+  const std::string error = FailingRun(input, output);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, savedSignal);
+
+  EXPECT_EQ(error, "I/O error 223");
+  const std::string written = ReadFile(output);
+  EXPECT_GT(written.size(), 0U);
+  EXPECT_EQ(written, expected.substr(0, written.size()));
+  EXPECT_EQ(progress.elapsed, std::vector<std::string>{""});
+}
+
+TEST(InOutErrorText, FullStopRule) {
+  EXPECT_EQ(WithFullStop("File not found"), "File not found.");
+  EXPECT_EQ(WithFullStop("I/O error 32"), "I/O error 32.");
+  for (const char* unchanged : {"", "Done.", "Stop!", "(x)", "a,", "a-", "a "}) {
+    EXPECT_EQ(WithFullStop(unchanged), unchanged);
+  }
+}
+
+}  // namespace
