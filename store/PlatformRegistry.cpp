@@ -1,0 +1,6 @@
+#include "SqliteRegistry.h"
+
+IRegistryBackend& PlatformRegistry() {
+  static TSqliteRegistry registry;
+  return registry;
+}
