@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -15,7 +17,7 @@ namespace {
 
 // Long enough for the other writers of a busy moment, short enough that a
 // program holding the file locked cannot stall a start-up for long.
-constexpr int kBusyTimeoutMs = 2000;
+constexpr std::chrono::milliseconds kBusyTimeout{2000};
 constexpr int kLayoutVersion = 1;
 constexpr int kRegSz = 1;
 constexpr int kRegExpandSz = 2;
@@ -114,16 +116,38 @@ bool HasWriteBit(const fs::path& file) {
   return ::stat(file.c_str(), &status) == 0 && (status.st_mode & 0222) != 0;
 }
 
-// Every connection asks for full access; one that SQLite could only open
-// read-only (no permission for this user) counts as failed.
-TDb Open(const fs::path& file, int flags) {
-  sqlite3* raw = nullptr;
-  const int result = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
-  TDb db(raw);
-  if (result != SQLITE_OK || sqlite3_db_readonly(raw, "main") != 0) throw TStoreFailure{};
-  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-  return db;
+// Waits for another connection's lock by trying again every millisecond.
+// SQLite's own timeout tries ever more rarely, up to every 100 ms, so that
+// among many writers a connection could find the lock taken at every try and
+// give up while the others go on.
+int WaitForLock(void* deadline, int /*attempts*/) {
+  if (std::chrono::steady_clock::now() >= *static_cast<std::chrono::steady_clock::time_point*>(deadline)) return 0;
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return 1;
 }
+
+// One connection to the store, with full access: a file that SQLite could
+// only open read-only (no permission for this user) counts as a failure.
+// Waits for other connections' locks until its deadline.
+class TConnection {
+ public:
+  TConnection(const fs::path& file, int flags) : deadline_(std::chrono::steady_clock::now() + kBusyTimeout) {
+    sqlite3* raw = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+    db_.reset(raw);
+    if (result != SQLITE_OK || sqlite3_db_readonly(raw, "main") != 0) throw TStoreFailure{};
+    sqlite3_busy_handler(raw, WaitForLock, &deadline_);
+  }
+  // The busy handler holds the address of deadline_.
+  TConnection(const TConnection&) = delete;
+  TConnection& operator=(const TConnection&) = delete;
+
+  sqlite3* get() const { return db_.get(); }
+
+ private:
+  std::chrono::steady_clock::time_point deadline_;
+  TDb db_;
+};
 
 // Missing folders are made private to the user; existing ones keep their mode.
 void CreateFolders(const fs::path& folder) {
@@ -134,18 +158,18 @@ void CreateFolders(const fs::path& folder) {
   }
 }
 
-TDb OpenForWriting(const fs::path& file) {
+TConnection OpenForWriting(const fs::path& file) {
   if (file.empty()) throw TStoreFailure{};
   CreateFolders(file.parent_path());
   std::error_code ignored;
   if (fs::exists(file, ignored) && !HasWriteBit(file)) throw TStoreFailure{};
-  return Open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  return TConnection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
 // Never creates the file (nor its folder).
-TDb OpenExisting(const fs::path& file) {
+TConnection OpenExisting(const fs::path& file) {
   if (file.empty() || !HasWriteBit(file)) throw TStoreFailure{};
-  return Open(file, SQLITE_OPEN_READWRITE);
+  return TConnection(file, SQLITE_OPEN_READWRITE);
 }
 
 int LayoutVersion(sqlite3* db) {
@@ -243,7 +267,7 @@ fs::path RegistryFile(TRegRoot root) {
 void TSqliteRegistry::WriteString(TRegRoot root, const std::string& keyPath, const std::string& name,
                                   const std::string& data) {
   try {
-    const TDb db = OpenForWriting(RegistryFile(root));
+    const TConnection db = OpenForWriting(RegistryFile(root));
     TTransaction transaction(db.get(), "BEGIN IMMEDIATE");
     PrepareLayout(db.get());
     const std::string storedPath = CreateKey(db.get(), keyPath);
@@ -262,7 +286,7 @@ void TSqliteRegistry::WriteString(TRegRoot root, const std::string& keyPath, con
 
 std::string TSqliteRegistry::ReadString(TRegRoot root, const std::string& keyPath, const std::string& name) {
   try {
-    const TDb db = OpenExisting(RegistryFile(root));
+    const TConnection db = OpenExisting(RegistryFile(root));
     TTransaction transaction(db.get(), "BEGIN");
     RequireLayout(db.get());
     std::string text = ReadText(db.get(), keyPath, name);
@@ -275,7 +299,7 @@ std::string TSqliteRegistry::ReadString(TRegRoot root, const std::string& keyPat
 
 bool TSqliteRegistry::DeleteKey(TRegRoot root, const std::string& keyPath) {
   try {
-    const TDb db = OpenExisting(RegistryFile(root));
+    const TConnection db = OpenExisting(RegistryFile(root));
     TTransaction transaction(db.get(), "BEGIN IMMEDIATE");
     RequireLayout(db.get());
     if (!KeyExists(db.get(), keyPath)) return false;
