@@ -1,0 +1,190 @@
+// What the popup menu's desktop commands hand over, recorded by a stand-in
+// launcher, and that the desktop's own launcher really starts xdg-open with
+// the text as one argument, without a shell, detached. For the latter a
+// stand-in xdg-open on PATH records the arguments it gets.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AuxWindowSupport.h"
+#include "ProgramInfo.h"
+#include "uShellCommands.h"
+#include "uShellExecute.h"
+
+class ShellExecuteTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void commandTexts_data();
+  void commandTexts();
+  void commandTextsFromStore_data();
+  void commandTextsFromStore();
+  void overrideIsUndoneWhenItEnds();
+  void desktopLauncherStartsXdgOpen_data();
+  void desktopLauncherStartsXdgOpen();
+
+ private:
+  std::unique_ptr<TTempConfigHome> configHome_;
+};
+
+namespace {
+
+// Collects every request instead of opening anything.
+struct TRecordedRequests {
+  std::vector<TShellRequest> requests;
+  TShellLauncherOverride override{[this](const TShellRequest& request) { requests.push_back(request); }};
+};
+
+// Puts a folder in front of PATH for its lifetime.
+class TPathPrefix {
+ public:
+  explicit TPathPrefix(const QString& folder) : previous_(qgetenv("PATH")) {
+    qputenv("PATH", QFile::encodeName(folder) + ":" + previous_);
+  }
+  ~TPathPrefix() { qputenv("PATH", previous_); }
+  TPathPrefix(const TPathPrefix&) = delete;
+  TPathPrefix& operator=(const TPathPrefix&) = delete;
+
+ private:
+  QByteArray previous_;
+};
+
+// An xdg-open that writes its parent's process id and its arguments, each
+// ended by a NUL, to the file "call" beside it, complete or not at all.
+void WriteStandInXdgOpen(const QDir& folder) {
+  QFile script(folder.filePath("xdg-open"));
+  QVERIFY(script.open(QIODevice::WriteOnly));
+  script.write("#!/bin/sh\n"
+               "out=\"$(dirname \"$0\")/call\"\n"
+               "{ printf '%s\\0' \"$PPID\"; for arg in \"$@\"; do printf '%s\\0' \"$arg\"; done; } > \"$out.part\"\n"
+               "mv \"$out.part\" \"$out\"\n");
+  script.close();
+  QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+}  // namespace
+
+void ShellExecuteTest::init() {
+  configHome_ = std::make_unique<TTempConfigHome>();
+  QVERIFY(configHome_->IsValid());
+}
+
+void ShellExecuteTest::cleanup() { configHome_.reset(); }
+
+void ShellExecuteTest::commandTexts_data() {
+  QTest::addColumn<bool>("email");
+  QTest::addColumn<QString>("address");
+  QTest::addColumn<QString>("handedOver");
+  QTest::newRow("email") << true << "quillmask@example.com" << "Mailto:quillmask@example.com";
+  QTest::newRow("email, empty address") << true << "" << "Mailto:";
+  QTest::newRow("email, address as it stands") << true << " a b?subject=x&body=\"y\" " << "Mailto: a b?subject=x&body=\"y\" ";
+  QTest::newRow("homepage") << false << "https://www.example.com/" << "https://www.example.com/";
+  QTest::newRow("homepage, empty address") << false << "" << "";
+  QTest::newRow("homepage, not a web address") << false << "Mailto:x@example.com" << "Mailto:x@example.com";
+}
+
+void ShellExecuteTest::commandTexts() {
+  QFETCH(bool, email);
+  QFETCH(QString, address);
+  QFETCH(QString, handedOver);
+  TRecordedRequests recorded;
+  if (email) {
+    OpenMailTo(address.toStdString());
+  } else {
+    OpenHomepage(address.toStdString());
+  }
+  QCOMPARE(recorded.requests.size(), 1u);
+  QCOMPARE(recorded.requests[0].verb, "Open");
+  QCOMPARE(QString::fromStdString(recorded.requests[0].file), handedOver);
+}
+
+// The addresses the main window reads at start-up: the program record's
+// "Email" and the maker record's "HomePage".
+void ShellExecuteTest::commandTextsFromStore_data() {
+  QTest::addColumn<bool>("filled");
+  QTest::addColumn<QString>("mailTo");
+  QTest::addColumn<QString>("homepage");
+  QTest::newRow("filled store") << true << "Mailto:support@example.org" << "https://example.org/vantorel";
+  QTest::newRow("empty store") << false << "Mailto:" << "";
+}
+
+void ShellExecuteTest::commandTextsFromStore() {
+  QFETCH(bool, filled);
+  QFETCH(QString, mailTo);
+  QFETCH(QString, homepage);
+  if (filled) {
+    WriteProgramValue("Email", "support@example.org");
+    WriteMakerValue("HomePage", "https://example.org/vantorel");
+  }
+  TRecordedRequests recorded;
+  OpenMailTo(ReadMailAddress());
+  OpenHomepage(ReadHomepageAddress());
+  QCOMPARE(recorded.requests.size(), 2u);
+  QCOMPARE(QString::fromStdString(recorded.requests[0].file), mailTo);
+  QCOMPARE(QString::fromStdString(recorded.requests[1].file), homepage);
+}
+
+void ShellExecuteTest::overrideIsUndoneWhenItEnds() {
+  TRecordedRequests outer;
+  {
+    TRecordedRequests inner;
+    ShellExecute("Open", "first");
+    QCOMPARE(inner.requests.size(), 1u);
+  }
+  ShellExecute("Open", "second");
+  QCOMPARE(outer.requests.size(), 1u);
+  QCOMPARE(outer.requests[0].file, "second");
+}
+
+void ShellExecuteTest::desktopLauncherStartsXdgOpen_data() {
+  QTest::addColumn<QString>("verb");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("mail address") << "Open" << "Mailto:support@example.org";
+  QTest::newRow("web address") << "Open" << "https://example.org/a?b=c&d=e";
+  QTest::newRow("empty text") << "Open" << "";
+  QTest::newRow("verb in other letter case") << "open" << "https://example.org/";
+  QTest::newRow("shell syntax stays text")
+      << "Open" << "Mailto:a b \"c\" 'd' ; $(touch INJECTED) `touch INJECTED` | > INJECTED & * ~ \\ \n ";
+  QTest::newRow("leading dash") << "Open" << "-x --help";
+  QTest::newRow("accented letters") << "Open" << "https://example.org/één";
+}
+
+void ShellExecuteTest::desktopLauncherStartsXdgOpen() {
+  QFETCH(QString, verb);
+  QFETCH(QString, text);
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  const QDir dir(folder.path());
+  WriteStandInXdgOpen(dir);
+  const TPathPrefix path(dir.path());
+  // Relative names in the text would land here if a shell ever ran it.
+  const QString previousCurrent = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(dir.path()));
+
+  LaunchOnDesktop({verb.toStdString(), text.toStdString()});
+
+  const QString callFile = dir.filePath("call");
+  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(callFile), 20000);
+  QVERIFY(QDir::setCurrent(previousCurrent));
+  QFile call(callFile);
+  QVERIFY(call.open(QIODevice::ReadOnly));
+  QList<QByteArray> fields = call.readAll().split('\0');
+  QCOMPARE(fields.takeLast(), QByteArray());  // after the last NUL
+  QCOMPARE(fields.size(), 2);
+  QVERIFY2(fields[0].toLongLong() != QCoreApplication::applicationPid(), "xdg-open is a child of ours");
+  QCOMPARE(QString::fromUtf8(fields[1]), text);
+  QVERIFY(!QFile::exists(dir.filePath("INJECTED")));
+}
+
+QTEST_GUILESS_MAIN(ShellExecuteTest)
+#include "ShellExecuteTest.moc"
