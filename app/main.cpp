@@ -1,0 +1,30 @@
+// quillmask: the anonymiser's main window.
+
+#include <QApplication>
+#include <QIcon>
+
+#include "tQuillmask.h"
+
+namespace {
+
+QIcon ApplicationIcon() {
+  QIcon icon;
+  for (int size : {16, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/quillmask-%1.png").arg(size));
+  return icon;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  // The name is the caption of every message box and error box.
+  QApplication::setApplicationName("Quillmask");
+  QApplication::setApplicationVersion(QUILLMASK_FILE_VERSION);
+  QApplication::setOrganizationName("Vantorel");
+  QGuiApplication::setDesktopFileName("quillmask");
+  QApplication::setWindowIcon(ApplicationIcon());
+
+  TfrmQuillmask frmQuillmask(QCoreApplication::arguments());
+  frmQuillmask.show();
+  return QApplication::exec();
+}

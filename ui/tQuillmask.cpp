@@ -1,0 +1,261 @@
+#include "tQuillmask.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+
+#include "ProgramInfo.h"
+#include "uFuncties.h"
+
+std::string MailAddress;
+std::string HomepageAddress;
+
+namespace {
+
+// The window is laid out in fixed pixels, as it was designed.
+constexpr QSize kClientSize{361, 179};
+constexpr int kBarHeight = 30;  // the button bar and the status bar panels
+constexpr int kBorder = 1;      // each panel's raised border
+constexpr int kEdgeHeight = 2;  // the etched line along the toolbar's top
+constexpr QSize kButtonSize{71, 21};
+constexpr int kButtonPadding = 4;  // room the button's frame takes on each side of its caption
+constexpr int kFieldLeft = 15;
+constexpr QSize kFieldSize{334, 21};
+constexpr int kDesignPixelHeight = 11;  // "MS Sans Serif" 8 points
+constexpr int kSmallestPixelHeight = 6;
+
+const QString kFilter = QStringLiteral("GedCom bestanden (*.ged)");
+
+// "MS Sans Serif" where it is installed, else the nearest in width of the
+// faces a desktop usually has.
+QFont DesignFont(bool bold) {
+  QFont font;
+  font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Arial", "Liberation Sans", "Nimbus Sans",
+                    "Helvetica"});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(kDesignPixelHeight);
+  font.setBold(bold);
+  return font;
+}
+
+// A face put in the place of "MS Sans Serif" is usually wider: the font of a
+// caption is made smaller until the caption shows whole.
+void FitCaption(QWidget& widget, const QString& caption, int room) {
+  QFont font = widget.font();
+  while (QFontMetrics(font).horizontalAdvance(caption) > room && font.pixelSize() > kSmallestPixelHeight) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  widget.setFont(font);
+}
+
+QFrame* NewPanel(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(name);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setLineWidth(kBorder);
+  panel->setGeometry(geometry);
+  return panel;
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, int top) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  FitCaption(*label, caption, kFieldSize.width());
+  label->move(kFieldLeft, top);
+  label->adjustSize();
+  return label;
+}
+
+// The user cannot type in the fields: only the file commands and the command
+// line fill them.
+QLineEdit* NewField(QWidget* parent, const char* name, int top) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(name);
+  field->setEnabled(false);
+  field->setFocusPolicy(Qt::NoFocus);
+  field->setGeometry(QRect(QPoint(kFieldLeft, top), kFieldSize));
+  return field;
+}
+
+// The save dialog only takes a name in a folder that exists.
+class TSaveDialog final : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    const QStringList names = selectedFiles();
+    if (!names.isEmpty() && !QFileInfo(names.first()).absoluteDir().exists()) {
+      QMessageBox::warning(this, windowTitle(),
+                           QDir::toNativeSeparators(names.first()) +
+                               QStringLiteral("\nDe map bestaat niet.\nControleer of de juiste naam is opgegeven."));
+      return;
+    }
+    QFileDialog::accept();
+  }
+};
+
+// Qt's own dialogs, so that the options hold on every desktop.
+void PrepareDialog(QFileDialog& dialog, const char* name) {
+  dialog.setObjectName(name);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilter(kFilter);
+}
+
+// The chosen file's full name goes into the field, and its folder becomes the
+// program's current folder, where the next dialog opens.
+void TakeChosenFile(const QFileDialog& dialog, QLineEdit& field) {
+  const QString name = dialog.selectedFiles().value(0);
+  field.setText(QDir::toNativeSeparators(name));
+  QDir::setCurrent(QFileInfo(name).absolutePath());
+}
+
+std::string FileName(const QLineEdit& field) { return QFile::encodeName(field.text()).toStdString(); }
+
+}  // namespace
+
+QString FirstArgument(const QStringList& commandLine) {
+  for (qsizetype i = 1; i < commandLine.size(); ++i) {
+    if (!commandLine[i].isEmpty()) return commandLine[i];
+  }
+  return {};
+}
+
+TfrmQuillmask::TfrmQuillmask(QStringList commandLine, QWidget* parent)
+    : QWidget(parent), commandLine_(std::move(commandLine)) {
+  setObjectName("frmQuillmask");
+  setWindowTitle("Quillmask");
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFont(DesignFont(false));
+  setFixedSize(kClientSize);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()).topLeft());
+  }
+
+  CreateKnoppenBalk();
+  CreateQuillmaskPanel();
+  CreateStatusBalk();
+  FormCreate();
+}
+
+void TfrmQuillmask::CreateKnoppenBalk() {
+  pnlKnoppenBalk = NewPanel(this, "pnlKnoppenBalk", QRect(0, 0, kClientSize.width(), kBarHeight));
+  tbarRostermark = new QWidget(pnlKnoppenBalk);
+  tbarRostermark->setObjectName("tbarRostermark");
+  tbarRostermark->setFont(DesignFont(true));
+  tbarRostermark->setGeometry(pnlKnoppenBalk->contentsRect());
+  auto* edge = new QFrame(tbarRostermark);
+  edge->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  edge->setGeometry(0, 0, tbarRostermark->width(), kEdgeHeight);
+
+  int left = 0;
+  AddToolSeparator("tbtnSep01", 8, left);
+  tbtnOpenen = AddToolButton("tbtnOpenen", "Openen", left, &TfrmQuillmask::tbtnOpenenClick);
+  AddToolSeparator("tbtnSep02", 18, left);
+  tbtnOpslaan = AddToolButton("tbtnOpslaan", "Opslaan", left, &TfrmQuillmask::tbtnOpslaanClick);
+  AddToolSeparator("tbtnSep03", 18, left);
+  tbtnUitvoeren = AddToolButton("tbtnUitvoeren", " Uitvoeren ", left, &TfrmQuillmask::tbtnUitvoerenClick);
+  AddToolSeparator("tbtnSep04", 18, left);
+  tbtnAfsluiten = AddToolButton("tbtnAfsluiten", "Afsluiten", left, &TfrmQuillmask::tbtnAfsluitenClick);
+}
+
+QToolButton* TfrmQuillmask::AddToolButton(const char* name, const char* caption, int& left,
+                                          void (TfrmQuillmask::*handler)()) {
+  auto* button = new QToolButton(tbarRostermark);
+  button->setObjectName(name);
+  button->setText(caption);
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  button->setAutoRaise(false);
+  button->setFocusPolicy(Qt::NoFocus);
+  FitCaption(*button, button->text(), kButtonSize.width() - 2 * kButtonPadding);
+  button->setGeometry(QRect(QPoint(left, kEdgeHeight), kButtonSize));
+  left += kButtonSize.width();
+  connect(button, &QToolButton::clicked, this, [this, handler] { CallHandler([this, handler] { (this->*handler)(); }); });
+  return button;
+}
+
+// A separator of a toolbar with raised buttons is an empty gap.
+void TfrmQuillmask::AddToolSeparator(const char* name, int width, int& left) {
+  auto* separator = new QWidget(tbarRostermark);
+  separator->setObjectName(name);
+  separator->setGeometry(left, kEdgeHeight, width, kButtonSize.height());
+  left += width;
+}
+
+void TfrmQuillmask::CreateQuillmaskPanel() {
+  pnlQuillmask =
+      NewPanel(this, "pnlQuillmask", QRect(0, kBarHeight, kClientSize.width(), kClientSize.height() - 2 * kBarHeight));
+  lblBestandOpenen = NewLabel(pnlQuillmask, "lblBestandOpenen", "Welk bestand moet geopend worden :", 15);
+  edtBestandOpenen = NewField(pnlQuillmask, "edtBestandOpenen", 30);
+  lblBestandOpslaan =
+      NewLabel(pnlQuillmask, "lblBestandOpslaan", "Met welke naam moet het bestand opgeslagen worden :", 69);
+  edtBestandOpslaan = NewField(pnlQuillmask, "edtBestandOpslaan", 84);
+}
+
+void TfrmQuillmask::CreateStatusBalk() {
+  pnlStatusBalk = NewPanel(this, "pnlStatusBalk",
+                           QRect(0, kClientSize.height() - kBarHeight, kClientSize.width(), kBarHeight));
+  sbarQuillmask = new TStatusBar(pnlStatusBalk);
+  sbarQuillmask->setObjectName("sbarQuillmask");
+  sbarQuillmask->setGeometry(pnlStatusBalk->contentsRect());
+}
+
+void TfrmQuillmask::FormCreate() { RegisterProgramInfo(); }
+
+// The window counts as activated when it is first shown: some desktops never
+// hand a new window the focus, and later activations change nothing.
+void TfrmQuillmask::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!activated_) CallHandler([this] { FormActivate(); });
+}
+
+void TfrmQuillmask::FormActivate() {
+  activated_ = true;
+  sbarQuillmask->LayoutStatusPanels();
+  ResetStatusTexts(*sbarQuillmask);
+  MailAddress = ReadMailAddress();
+  HomepageAddress = ReadHomepageAddress();
+  if (const QString file = FirstArgument(commandLine_); !file.isEmpty()) edtBestandOpenen->setText(file);
+}
+
+void TfrmQuillmask::tbtnOpenenClick() {
+  ResetStatusTexts(*sbarQuillmask);
+  QFileDialog odlgQuillmask(this, "Openen GedCom bestand");
+  PrepareDialog(odlgQuillmask, "odlgQuillmask");
+  odlgQuillmask.setAcceptMode(QFileDialog::AcceptOpen);
+  odlgQuillmask.setFileMode(QFileDialog::ExistingFile);
+  if (odlgQuillmask.exec() == QDialog::Accepted) TakeChosenFile(odlgQuillmask, *edtBestandOpenen);
+}
+
+void TfrmQuillmask::tbtnOpslaanClick() {
+  ResetStatusTexts(*sbarQuillmask);
+  TSaveDialog sdlgQuillmask(this, "Opslaan GedCom bestand");
+  PrepareDialog(sdlgQuillmask, "sdlgQuillmask");
+  sdlgQuillmask.setAcceptMode(QFileDialog::AcceptSave);
+  sdlgQuillmask.setFileMode(QFileDialog::AnyFile);
+  if (sdlgQuillmask.exec() == QDialog::Accepted) TakeChosenFile(sdlgQuillmask, *edtBestandOpslaan);
+}
+
+void TfrmQuillmask::tbtnUitvoerenClick() {
+  RunAnonymisation(FileName(*edtBestandOpenen), FileName(*edtBestandOpslaan), *sbarQuillmask, *this);
+}
+
+void TfrmQuillmask::tbtnAfsluitenClick() { close(); }
+
+void TfrmQuillmask::ShowMessage(const std::string& text) { ShowMessageBox(QString::fromStdString(text)); }
+
+void TfrmQuillmask::BeginBusy() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+
+void TfrmQuillmask::EndBusy() {
+  QGuiApplication::restoreOverrideCursor();
+  repaint();
+}

@@ -1,0 +1,114 @@
+#pragma once
+// Small operations the program's windows share: the main window's status bar
+// with its three panels, the plain message box, the application's error box,
+// and the guard that brings an error leaving an event handler to that box.
+
+#include <QWidget>
+
+#include <array>
+#include <chrono>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "RunAnonymisation.h"
+
+// The status bar: three text panels (lines read, elapsed time of the last run,
+// lines written), and the progress sink of a run.
+//
+// A run calls the Show operations for every line, so each call only stores the
+// text's bytes; they become Qt text when the bar is painted. The bar repaints
+// itself at once (synchronously, without handling events) at most once per
+// display frame, and asks for a paint after every change, so the last state
+// always reaches the screen: at the latest when the caller repaints the window
+// or returns to the event loop.
+class TStatusBar final : public QWidget, public IRunProgress {
+  Q_OBJECT
+
+ public:
+  static constexpr int kPanelCount = 3;
+
+  // Starts with the panels' design widths (123, 90, 123) and texts ("regels
+  // gelezen", "(dd:uu:mm:ss)", "regels geschreven").
+  explicit TStatusBar(QWidget* parent);
+
+  // Panel widths from the bar's current width W, truncated: 3W/8, 2W/8, 3W/8.
+  // The last panel always reaches the right end of the bar. Where the bar's
+  // face is wider than the one it was designed in, its font is made small
+  // enough for the defaults and an eight-digit count to show whole.
+  void LayoutStatusPanels();
+
+  // Panels 0, 1 and 2. A non-empty text is shown after two spaces; an empty
+  // text shows the panel's default ("  regels gelezen", "  (dd:uu:mm:ss)",
+  // "  regels geschreven").
+  void ShowLinesRead(std::string_view text) override { Show(panels_[0], text); }
+  void ShowElapsed(std::string_view text) override { Show(panels_[1], text); }
+  void ShowLinesWritten(std::string_view text) override { Show(panels_[2], text); }
+
+  // The text panel index shows now, and its width and span in the bar.
+  QString PanelText(int index) const;
+  int PanelWidth(int index) const;
+  QRect PanelRect(int index) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  struct TPanel {
+    std::string_view defaultText;
+    std::string text;  // as shown, bytes
+    int width;
+  };
+
+  void Show(TPanel& panel, std::string_view text) {
+    if (text.empty()) {
+      panel.text.assign(panel.defaultText);
+    } else {
+      panel.text.assign(kIndent);
+      panel.text.append(text);
+    }
+    if (!paintRequested_) RequestPaint();
+    if (--callsUntilClockCheck_ == 0) RepaintIfDue();
+  }
+  void RequestPaint();
+  void RepaintIfDue();
+  void FitFont();
+  QRect FrameRect(int index) const;
+  QRect TextArea(int index) const;
+
+  static constexpr std::string_view kIndent = "  ";
+  // Reading the clock on every call would cost more than the call itself.
+  static constexpr int kCallsPerClockCheck = 256;
+  static constexpr std::chrono::milliseconds kFrameInterval{16};
+
+  std::array<TPanel, kPanelCount> panels_;
+  bool paintRequested_ = false;
+  int callsUntilClockCheck_ = kCallsPerClockCheck;
+  std::chrono::steady_clock::time_point lastPaint_{};
+};
+
+// Puts the defaults back in the three status texts.
+void ResetStatusTexts(IRunProgress& progress);
+
+// The plain message box: the application's name as caption, no icon, the text
+// wrapped at half the screen width, one button "OK", centred on the screen.
+// Returns when the user has closed it.
+void ShowMessageBox(const QString& text);
+
+// The application's error box: stop icon, the application's name as caption,
+// the error's text completed by WithFullStop, one button "OK". Returns when
+// the user has closed it.
+void ShowException(const std::exception& error);
+
+// Runs an event handler and shows an error that leaves it in the error box;
+// the program then goes on. Every handler the windows connect runs through
+// this, so no exception ever unwinds through Qt's own code (built without
+// exception support) between the handler and the event loop.
+template <class Handler>
+void CallHandler(Handler&& handler) noexcept {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ShowException(error);
+  }
+}
