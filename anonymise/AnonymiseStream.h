@@ -6,7 +6,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "ByteSource.h"
 #include "CountText.h"
@@ -15,31 +14,63 @@
 #include "RunAnonymisation.h"
 
 template <class Units, class Output>
-void AnonymiseLines(IByteSource& input, std::vector<char> buffer, std::size_t filled, Output& output,
-                    IRunProgress& progress) {
+void AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Output& output, IRunProgress& progress) {
   const std::string replacement = Units::Encode(TGedcomLineFilter::kReplacementLine);
   const std::string lineEnd = Units::Encode("\r\n");
-  TLineReader<Units> reader(input, std::move(buffer), filled);
+  TLineReader<Units> reader(input, alreadyRead);
   TGedcomLineFilter filter;
   TCountText read("gelezen : ");
   TCountText written("geschreven : ");
 
-  std::string_view line;
-  while (reader.Next(line)) {
+  // Kept lines whose input bytes, CR LF included, are already what the
+  // output needs; they are written in one piece.
+  std::string_view verbatim;
+  auto writeVerbatim = [&] {
+    output.Write(verbatim);
+    verbatim = {};
+  };
+  auto keep = [&](const TLine& line) {
+    if (line.withCrLf.empty()) {
+      writeVerbatim();
+      output.Write(line.text);
+      output.Write(lineEnd);
+    } else if (verbatim.data() + verbatim.size() == line.withCrLf.data()) {
+      verbatim = {verbatim.data(), verbatim.size() + line.withCrLf.size()};
+    } else {
+      writeVerbatim();
+      verbatim = line.withCrLf;
+    }
+  };
+  auto process = [&](const TLine& line) {
     read.Increment();
     progress.ShowLinesRead(read.Text());
-    switch (filter.FilterLine<Units>(line)) {
-      case TLineVerdict::Drop: continue;
-      case TLineVerdict::Keep: output.Write(line); break;
-      case TLineVerdict::Replace: output.Write(replacement); break;
+    switch (filter.FilterLine<Units>(line.text, line.mayHoldMarker)) {
+      case TLineVerdict::Drop:
+        return;
+      case TLineVerdict::Keep:
+        keep(line);
+        break;
+      case TLineVerdict::Replace:
+        writeVerbatim();
+        output.Write(replacement);
+        output.Write(lineEnd);
+        break;
     }
-    output.Write(lineEnd);
     written.Increment();
     progress.ShowLinesWritten(written.Text());
+  };
+
+  TLine line;
+  for (;;) {
+    if (!reader.NextBuffered(line)) {
+      writeVerbatim();  // Next may move the reader's buffer
+      if (!reader.Next(line)) break;
+    }
+    process(line);
   }
 }
 
 template <class Output>
 void AnonymiseStream(IByteSource& input, Output& output, IRunProgress& progress) {
-  AnonymiseLines<TByteUnits>(input, {}, 0, output, progress);
+  AnonymiseLines<TByteUnits>(input, {}, output, progress);
 }

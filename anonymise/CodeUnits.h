@@ -27,24 +27,45 @@ struct TByteUnits {
     return static_cast<const char*>(std::memchr(begin, static_cast<int>(unit), static_cast<std::size_t>(end - begin)));
   }
 
-  // The first CR or LF in [begin, end), or nullptr. This is the hot loop of
-  // a run, hence the vector form where the machine has one.
-  static const char* FindLineBreak(const char* begin, const char* end) {
-    const char* p = begin;
+  // Bytes the scan below may read outside [begin, end): one before, and up to
+  // a vector's width after.
+  static constexpr std::size_t kScanSlackBefore = 1;
+  static constexpr std::size_t kScanSlackAfter = 16;
+
+  // The first CR or LF in [begin, end], or nullptr; *end must hold a CR or
+  // LF (a sentinel), so a hit at end means none in the range. Sets
+  // mayHoldMarker when an "N" before the hit is next to an "A" or "O" (N
+  // followed by A or O, or preceded by O), as in every marker of the line
+  // filter ("1 NAME", "NOTE", "CONT", "CONC"); a line without one can hold no
+  // marker. This is the hot loop of a run, hence the vector form where the
+  // machine has one; it reads the slack bytes around the range, whose values
+  // do not matter.
+  static const char* ScanLine(const char* begin, const char* end, bool& mayHoldMarker) {
+    (void)end;
 #if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    for (; end - p >= 16; p += 16) {
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), n = _mm_set1_epi8('N');
+    for (const char* p = begin;; p += 16) {
       const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)));
-      if (hits != 0) return p + __builtin_ctz(static_cast<unsigned>(hits));
+      const unsigned breaks =
+          static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf))));
+      unsigned ns = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, n)));
+      if (breaks != 0) ns &= (1U << __builtin_ctz(breaks)) - 1;
+      for (; ns != 0 && !mayHoldMarker; ns &= ns - 1) {
+        const char* at = p + __builtin_ctz(ns);
+        mayHoldMarker = at[1] == 'A' || at[1] == 'O' || at[-1] == 'O';
+      }
+      if (breaks != 0) return p + __builtin_ctz(breaks);
     }
+#else
+    mayHoldMarker = true;
+    const char* p = begin;
+    while (*p != '\r' && *p != '\n') ++p;
+    return p;
 #endif
-    for (; p < end; ++p) {
-      if (*p == '\r' || *p == '\n') return p;
-    }
-    return nullptr;
   }
+
+  // Puts the sentinel that ScanLine needs after the last byte of a buffer.
+  static void PlaceSentinel(char* end) { *end = '\n'; }
 
   static std::string Encode(std::string_view ascii) { return std::string(ascii); }
 };

@@ -15,6 +15,11 @@ class TCountText {
   }
 
   void Increment() {
+    char& last = text_[length_ - 1];
+    if (last != '9') {
+      ++last;
+      return;
+    }
     std::size_t i = length_;
     while (i > digitsStart_ && text_[i - 1] == '9') text_[--i] = '0';
     if (i == digitsStart_) {

@@ -19,8 +19,10 @@ class TGedcomLineFilter {
   // Written instead of every name line, whatever that line held.
   static constexpr std::string_view kReplacementLine = "   1 NAME ++++++/*** ******/";
 
+  // mayHoldMarker may be false only when line holds no "N" next to an "A" or
+  // "O" (see TByteUnits::ScanLine); the line is then kept without a search.
   template <class Units>
-  TLineVerdict FilterLine(std::string_view line);
+  TLineVerdict FilterLine(std::string_view line, bool mayHoldMarker = true);
 
  private:
   bool insideNote_ = false;
@@ -66,7 +68,11 @@ TFound FindMarkers(const char* line, std::size_t units) {
 }  // namespace gedcom_markers
 
 template <class Units>
-TLineVerdict TGedcomLineFilter::FilterLine(std::string_view line) {
+TLineVerdict TGedcomLineFilter::FilterLine(std::string_view line, bool mayHoldMarker) {
+  if (!mayHoldMarker) {
+    insideNote_ = false;
+    return TLineVerdict::Keep;
+  }
   const auto found = gedcom_markers::FindMarkers<Units>(line.data(), line.size() / Units::kWidth);
   if (insideNote_) {
     if (found.continuation) return TLineVerdict::Drop;

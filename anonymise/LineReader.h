@@ -10,49 +10,85 @@
 // input does not start another, empty line; nor do CRs left over after it.
 // Lines have no length limit: the buffer grows to hold the longest one.
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "ByteSource.h"
 #include "CodeUnits.h"
 
+struct TLine {
+  std::string_view text;       // without its line end
+  std::string_view withCrLf;   // text followed by CR LF when the input held exactly that, else empty
+  bool mayHoldMarker = true;   // false only when no filter marker can be in text (see ScanLine)
+};
+
 template <class Units>
 class TLineReader {
  public:
-  // buffer holds filled bytes already read from source (it may be empty).
-  TLineReader(IByteSource& source, std::vector<char> buffer, std::size_t filled)
-      : source_(source), buffer_(std::move(buffer)), end_(filled) {
-    if (buffer_.size() < kMinimumBuffer) buffer_.resize(kMinimumBuffer);
-  }
+  // alreadyRead: the first bytes of the input, read from source before.
+  TLineReader(IByteSource& source, std::string_view alreadyRead);
 
-  // The next line, without its line end; false once the input is exhausted.
-  // The view stays valid until the next call.
-  bool Next(std::string_view& line);
+  // The next line; false once the input is exhausted. The views stay valid
+  // until the next call of Next.
+  bool Next(TLine& line);
+
+  // The fast path for the common case: the next line when it is already
+  // whole in the buffer, ends in LF or CR LF and holds no stray CR; false
+  // otherwise, and Next then reads it. The views stay valid until the next
+  // call of Next, so the withCrLf views of consecutive lines are adjacent.
+  bool NextBuffered(TLine& line) {
+    if (mode_ != TMode::Lf || lfAfterCrPending_) return false;
+    const char* const p = Base() + pos_;
+    const char* const end = Base() + WholeUnitsEnd();
+    if (p == end || Units::At(p) == kEndOfFileMark) return false;
+    bool mayHoldMarker = false;
+    const char* const hit = Units::ScanLine(p, end, mayHoldMarker);
+    if (hit == end) return false;
+    const std::size_t size = static_cast<std::size_t>(hit - p);
+    if (Units::At(hit) == kLineFeed) {
+      line = {{p, size}, {}, mayHoldMarker};
+      pos_ += size + W;
+      return true;
+    }
+    if (hit + 2 * W <= end && Units::At(hit + W) == kLineFeed) {
+      line = {{p, size}, {p, size + 2 * W}, mayHoldMarker};
+      pos_ += size + 2 * W;
+      return true;
+    }
+    return false;
+  }
 
  private:
   static constexpr std::size_t W = Units::kWidth;
-  static constexpr std::size_t kMinimumBuffer = 64 * 1024;
+  static constexpr std::size_t kInitialCapacity = 64 * 1024;
+  static constexpr std::size_t kSlackBefore = Units::kScanSlackBefore;
+  static constexpr std::size_t kSlackAfter = Units::kScanSlackAfter;
   enum class TMode { Unknown, Lf, Cr };
 
-  char32_t At(std::size_t offset) const { return Units::At(buffer_.data() + offset); }
+  char* Base() { return storage_.data() + kSlackBefore; }
+  const char* Base() const { return storage_.data() + kSlackBefore; }
+  std::size_t Capacity() const { return storage_.size() - kSlackBefore - kSlackAfter; }
+  char32_t At(std::size_t offset) const { return Units::At(Base() + offset); }
   std::size_t Available() const { return end_ - pos_; }
-  // The first CR or LF at or after offset, as an offset, or end_ when none.
-  std::size_t FindBreak(std::size_t offset) const;
+  // end_ less a trailing part of a unit.
+  std::size_t WholeUnitsEnd() const { return end_ - (end_ - pos_) % W; }
+  // The first CR or LF at or after offset, or end_ when none.
+  std::size_t FindBreak(std::size_t offset, bool& mayHoldMarker) const;
   // Moves the unread bytes to the front, grows the buffer when they fill it,
   // and reads more; false at the end of the input.
   bool Fill();
   bool EnsureUnits(std::size_t units);
   void DetectMode();
-  std::string_view Take(std::size_t lineEnd, bool strayCr);
+  bool Emit(TLine& line, std::size_t lineEnd, std::size_t next, bool strayCr, bool mayHoldMarker, bool crLf);
 
   IByteSource& source_;
-  std::vector<char> buffer_;
+  std::vector<char> storage_;
   std::string withoutCr_;
   std::size_t pos_ = 0;
-  std::size_t end_;
+  std::size_t end_ = 0;
   bool endOfInput_ = false;
   bool endMarkSeen_ = false;
   bool lfAfterCrPending_ = false;
@@ -60,24 +96,33 @@ class TLineReader {
 };
 
 template <class Units>
-std::size_t TLineReader<Units>::FindBreak(std::size_t offset) const {
-  const std::size_t usableEnd = end_ - (end_ - offset) % W;
-  const char* hit = Units::FindLineBreak(buffer_.data() + offset, buffer_.data() + usableEnd);
-  return hit == nullptr ? end_ : static_cast<std::size_t>(hit - buffer_.data());
+TLineReader<Units>::TLineReader(IByteSource& source, std::string_view alreadyRead)
+    : source_(source),
+      storage_(kSlackBefore + std::max(kInitialCapacity, alreadyRead.size()) + kSlackAfter),
+      end_(alreadyRead.size()) {
+  std::copy(alreadyRead.begin(), alreadyRead.end(), Base());
+  Units::PlaceSentinel(Base() + end_);
+}
+
+template <class Units>
+std::size_t TLineReader<Units>::FindBreak(std::size_t offset, bool& mayHoldMarker) const {
+  const std::size_t whole = WholeUnitsEnd();
+  const char* hit = Units::ScanLine(Base() + offset, Base() + whole, mayHoldMarker);
+  return hit == Base() + whole ? end_ : static_cast<std::size_t>(hit - Base());
 }
 
 template <class Units>
 bool TLineReader<Units>::Fill() {
   if (endOfInput_) return false;
   if (pos_ > 0) {
-    std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(pos_), buffer_.begin() + static_cast<std::ptrdiff_t>(end_),
-              buffer_.begin());
+    std::copy(Base() + pos_, Base() + end_, Base());
     end_ -= pos_;
     pos_ = 0;
   }
-  if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
-  const std::size_t got = source_.Read(buffer_.data() + end_, buffer_.size() - end_);
+  if (end_ == Capacity()) storage_.resize(kSlackBefore + 2 * Capacity() + kSlackAfter);
+  const std::size_t got = source_.Read(Base() + end_, Capacity() - end_);
   end_ += got;
+  Units::PlaceSentinel(Base() + end_);
   endOfInput_ = got == 0;
   return got > 0;
 }
@@ -94,7 +139,8 @@ template <class Units>
 void TLineReader<Units>::DetectMode() {
   std::size_t from = pos_;
   for (;;) {
-    const std::size_t hit = FindBreak(from);
+    bool ignored = false;
+    const std::size_t hit = FindBreak(from, ignored);
     if (hit + W <= end_) {
       if (At(hit) == kLineFeed) break;
       if (hit + 2 * W <= end_) {
@@ -104,28 +150,35 @@ void TLineReader<Units>::DetectMode() {
       }
       from = hit;
     } else {
-      from = end_ - (end_ - pos_) % W;
+      from = WholeUnitsEnd();
     }
-    from -= pos_;  // Fill moves the unread bytes to the front
+    const std::size_t scanned = from - pos_;
     if (!Fill()) break;
+    from = pos_ + scanned;
   }
   mode_ = TMode::Lf;
 }
 
 template <class Units>
-std::string_view TLineReader<Units>::Take(std::size_t lineEnd, bool strayCr) {
-  const char* begin = buffer_.data() + pos_;
-  const std::size_t size = lineEnd - pos_;
-  if (!strayCr) return {begin, size};
-  withoutCr_.clear();
-  for (std::size_t i = 0; i < size; i += W) {
-    if (Units::At(begin + i) != kCarriageReturn) withoutCr_.append(begin + i, W);
+bool TLineReader<Units>::Emit(TLine& line, std::size_t lineEnd, std::size_t next, bool strayCr, bool mayHoldMarker,
+                              bool crLf) {
+  const char* begin = Base() + pos_;
+  if (strayCr) {
+    withoutCr_.clear();
+    for (const char* p = begin; p < Base() + lineEnd; p += W) {
+      if (Units::At(p) != kCarriageReturn) withoutCr_.append(p, W);
+    }
+    // Dropping a CR can join the parts of a marker.
+    line = {withoutCr_, {}, true};
+  } else {
+    line = {{begin, lineEnd - pos_}, crLf ? std::string_view(begin, next - pos_) : std::string_view(), mayHoldMarker};
   }
-  return withoutCr_;
+  pos_ = next;
+  return true;
 }
 
 template <class Units>
-bool TLineReader<Units>::Next(std::string_view& line) {
+bool TLineReader<Units>::Next(TLine& line) {
   if (endMarkSeen_) return false;
   if (lfAfterCrPending_) {
     if (!EnsureUnits(1)) return false;
@@ -140,27 +193,18 @@ bool TLineReader<Units>::Next(std::string_view& line) {
   if (mode_ == TMode::Unknown) DetectMode();
 
   bool strayCr = false;
+  bool mayHoldMarker = false;
   std::size_t from = pos_;
   for (;;) {
-    const std::size_t hit = FindBreak(from);
+    const std::size_t hit = FindBreak(from, mayHoldMarker);
     if (hit + W <= end_) {
-      if (At(hit) == kLineFeed) {
-        line = Take(hit, strayCr);
-        pos_ = hit + W;
-        return true;
-      }
+      if (At(hit) == kLineFeed) return Emit(line, hit, hit + W, strayCr, mayHoldMarker, false);
       if (mode_ == TMode::Cr) {
-        line = Take(hit, false);
-        pos_ = hit + W;
         lfAfterCrPending_ = true;
-        return true;
+        return Emit(line, hit, hit + W, false, mayHoldMarker, false);
       }
       if (hit + 2 * W <= end_) {
-        if (At(hit + W) == kLineFeed) {
-          line = Take(hit, strayCr);
-          pos_ = hit + 2 * W;
-          return true;
-        }
+        if (At(hit + W) == kLineFeed) return Emit(line, hit, hit + 2 * W, strayCr, mayHoldMarker, true);
         strayCr = true;
         from = hit + W;
         continue;
@@ -168,26 +212,22 @@ bool TLineReader<Units>::Next(std::string_view& line) {
       // A CR at the end of the buffer: whether it ends the line depends on what follows.
       from = hit;
     } else {
-      from = end_ - (end_ - pos_) % W;
+      // The last unit is scanned again: whether it can start a marker depends on what follows.
+      const std::size_t whole = WholeUnitsEnd();
+      from = whole > pos_ ? whole - W : pos_;
     }
     const std::size_t scanned = from - pos_;
     if (!Fill()) break;
     from = pos_ + scanned;
   }
 
-  // The input ended inside a line.
-  const std::size_t lineEnd = end_ - (end_ - pos_) % W;
-  const bool onlyCr = [&] {
-    for (std::size_t i = pos_; i < lineEnd; i += W) {
-      if (At(i) != kCarriageReturn) return false;
-    }
-    return true;
-  }();
+  // The input ended inside a line; CRs alone there are what is left of a line end.
+  const std::size_t lineEnd = WholeUnitsEnd();
+  bool onlyCr = true;
+  for (std::size_t i = pos_; i < lineEnd && onlyCr; i += W) onlyCr = At(i) == kCarriageReturn;
   if (onlyCr) {
     pos_ = lineEnd;
     return false;
   }
-  line = Take(lineEnd, true);
-  pos_ = lineEnd;
-  return true;
+  return Emit(line, lineEnd, lineEnd, true, true, false);
 }

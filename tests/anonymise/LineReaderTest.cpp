@@ -12,10 +12,10 @@ using Lines = std::vector<std::string>;
 
 Lines ReadLines(std::string_view input, std::size_t chunk) {
   TStringSource source(input, chunk);
-  TLineReader<TByteUnits> reader(source, {}, 0);
+  TLineReader<TByteUnits> reader(source, {});
   Lines lines;
-  std::string_view line;
-  while (reader.Next(line)) lines.emplace_back(line);
+  TLine line;
+  while (reader.Next(line)) lines.emplace_back(line.text);
   return lines;
 }
 
