@@ -68,9 +68,34 @@ void AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Output& ou
     }
     process(line);
   }
+  output.Write(reader.TrailingBytes());
+}
+
+// The encoding a file's first bytes announce: UTF-16 with a byte order mark,
+// or without one when the file starts with the level "0" as a 16-bit unit.
+// Anything else is read byte by byte, whatever its character set.
+enum class TEncoding { Bytes, Utf16LittleEndian, Utf16BigEndian };
+
+inline TEncoding DetectEncoding(std::string_view start) {
+  using namespace std::string_view_literals;
+  if (start.starts_with("\xff\xfe"sv) || start.starts_with("0\0"sv)) return TEncoding::Utf16LittleEndian;
+  if (start.starts_with("\xfe\xff"sv) || start.starts_with("\0" "0"sv)) return TEncoding::Utf16BigEndian;
+  return TEncoding::Bytes;
 }
 
 template <class Output>
 void AnonymiseStream(IByteSource& input, Output& output, IRunProgress& progress) {
-  AnonymiseLines<TByteUnits>(input, {}, output, progress);
+  char start[2];
+  std::size_t got = 0;
+  while (got < sizeof start) {
+    const std::size_t n = input.Read(start + got, sizeof start - got);
+    if (n == 0) break;
+    got += n;
+  }
+  const std::string_view alreadyRead(start, got);
+  switch (DetectEncoding(alreadyRead)) {
+    case TEncoding::Bytes: return AnonymiseLines<TByteUnits>(input, alreadyRead, output, progress);
+    case TEncoding::Utf16LittleEndian: return AnonymiseLines<TUtf16Units<false>>(input, alreadyRead, output, progress);
+    case TEncoding::Utf16BigEndian: return AnonymiseLines<TUtf16Units<true>>(input, alreadyRead, output, progress);
+  }
 }

@@ -69,3 +69,46 @@ struct TByteUnits {
 
   static std::string Encode(std::string_view ascii) { return std::string(ascii); }
 };
+
+// 16-bit code units of a UTF-16 file in the file's byte order. Surrogate
+// pairs need no care: every unit the line model and the filter look for is
+// below 128, and no half of a pair is.
+template <bool BigEndian>
+struct TUtf16Units {
+  static constexpr std::size_t kWidth = 2;
+  static constexpr std::size_t kScanSlackBefore = 0;
+  static constexpr std::size_t kScanSlackAfter = 0;
+
+  static char32_t At(const char* p) {
+    const auto first = static_cast<unsigned char>(p[0]), second = static_cast<unsigned char>(p[1]);
+    return BigEndian ? char32_t(first << 8 | second) : char32_t(second << 8 | first);
+  }
+
+  static const char* Find(const char* begin, const char* end, char32_t unit) {
+    for (const char* p = begin; p < end; p += kWidth) {
+      if (At(p) == unit) return p;
+    }
+    return nullptr;
+  }
+
+  // As TByteUnits::ScanLine, but bounded by end instead of a sentinel, and
+  // every line is left to the filter's own search.
+  static const char* ScanLine(const char* begin, const char* end, bool& mayHoldMarker) {
+    mayHoldMarker = true;
+    const char* p = begin;
+    while (p < end && At(p) != kCarriageReturn && At(p) != kLineFeed) p += kWidth;
+    return p;
+  }
+
+  static void PlaceSentinel(char*) {}
+
+  static std::string Encode(std::string_view ascii) {
+    std::string units;
+    for (char c : ascii) {
+      units += BigEndian ? '\0' : c;
+      units += BigEndian ? c : '\0';
+    }
+    return units;
+  }
+};
+

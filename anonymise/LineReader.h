@@ -39,6 +39,12 @@ class TLineReader {
   // whole in the buffer, ends in LF or CR LF and holds no stray CR; false
   // otherwise, and Next then reads it. The views stay valid until the next
   // call of Next, so the withCrLf views of consecutive lines are adjacent.
+  // After the last line: the bytes of an incomplete last code unit, if the
+  // input ended inside one (a UTF-16 file of odd length).
+  std::string_view TrailingBytes() const {
+    return endMarkSeen_ ? std::string_view() : std::string_view(Base() + pos_, end_ - pos_);
+  }
+
   bool NextBuffered(TLine& line) {
     if (mode_ != TMode::Lf || lfAfterCrPending_) return false;
     const char* const p = Base() + pos_;

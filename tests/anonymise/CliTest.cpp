@@ -80,11 +80,6 @@ TEST(Cli, FileNamesStartingWithADashAfterDoubleDash) {
   EXPECT_EQ(ReadFile("-out.ged"), "0 HEAD\r\n");
 }
 
-bool IsUtf16(std::string_view bytes) {
-  return bytes.starts_with("\xff\xfe") || bytes.starts_with("\xfe\xff") || bytes.starts_with(std::string_view("0\0", 2)) ||
-         bytes.starts_with(std::string_view("\0" "0", 2));
-}
-
 // Real files written by other programs: whatever line ends and encodings they
 // hold, the copy must follow the rules line for line.
 TEST(Corpus, EveryFileComesOutAsTheRulesSay) {
@@ -97,10 +92,8 @@ TEST(Corpus, EveryFileComesOutAsTheRulesSay) {
     const std::string output = folder / "out.ged";
     ASSERT_EQ(RunCli({entry.path().string(), output}, folder).exitCode, 0) << entry.path();
     const std::string result = ReadFile(output);
-    EXPECT_EQ(OutputPropertyViolation(result), "") << entry.path();
-    if (!IsUtf16(input)) {
-      EXPECT_EQ(result, ReferenceAnonymise(input)) << entry.path();
-    }
+    EXPECT_EQ(OutputPropertyViolation(NarrowOutput(input, result)), "") << entry.path();
+    EXPECT_EQ(result, ReferenceAnonymise(input)) << entry.path();
     ++checked;
   }
   EXPECT_GT(checked, 0);

@@ -30,7 +30,7 @@ TEST(Differential, RunAgreesWithTheReferenceOnRandomInputs) {
     const std::string input = RandomInput(random);
     const std::string output = AnonymiseInMemory(input, chunk(random));
     ASSERT_EQ(output, ReferenceAnonymise(input)) << testing::PrintToString(input);
-    ASSERT_EQ(OutputPropertyViolation(output), "") << testing::PrintToString(input);
+    ASSERT_EQ(OutputPropertyViolation(NarrowOutput(input, output)), "") << testing::PrintToString(input);
   }
 }
 

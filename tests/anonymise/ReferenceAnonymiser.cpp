@@ -2,55 +2,102 @@
 
 namespace {
 
-bool Contains(std::string_view line, std::string_view text) { return line.find(text) != std::string_view::npos; }
+constexpr char32_t kCr = 13, kLf = 10, kCtrlZ = 26;
 
-bool OpensNote(std::string_view line) {
-  return Contains(line, " NOTE ") || line.ends_with(" NOTE") || Contains(line, " SNOTE ") || line.ends_with(" SNOTE");
+TUnits Ascii(std::string_view text) { return TUnits(text.begin(), text.end()); }
+
+bool Contains(const TUnits& line, std::string_view text) { return line.find(Ascii(text)) != TUnits::npos; }
+bool EndsWith(const TUnits& line, std::string_view text) { return line.ends_with(Ascii(text)); }
+
+bool OpensNote(const TUnits& line) {
+  return Contains(line, " NOTE ") || EndsWith(line, " NOTE") || Contains(line, " SNOTE ") || EndsWith(line, " SNOTE");
 }
 
-std::string WithoutCr(std::string_view raw) {
-  std::string line;
-  for (char c : raw) {
-    if (c != '\r') line += c;
+TUnits WithoutCr(const TUnits& raw) {
+  TUnits line;
+  for (char32_t u : raw) {
+    if (u != kCr) line += u;
   }
   return line;
 }
 
-bool UsesCrLineEnds(std::string_view input) {
-  const auto first = input.find_first_of("\r\n");
-  return first != std::string_view::npos && input[first] == '\r' && first + 1 < input.size() &&
-         input[first + 1] != '\r' && input[first + 1] != '\n';
+bool UsesCrLineEnds(const TUnits& input) {
+  const auto first = input.find_first_of(Ascii("\r\n"));
+  return first != TUnits::npos && input[first] == kCr && first + 1 < input.size() && input[first + 1] != kCr &&
+         input[first + 1] != kLf;
+}
+
+enum class TForm { Bytes, Utf16Le, Utf16Be };
+
+TForm FormOf(std::string_view bytes) {
+  using namespace std::string_view_literals;
+  if (bytes.starts_with("\xff\xfe"sv) || bytes.starts_with("0\0"sv)) return TForm::Utf16Le;
+  if (bytes.starts_with("\xfe\xff"sv) || bytes.starts_with("\0" "0"sv)) return TForm::Utf16Be;
+  return TForm::Bytes;
+}
+
+TUnits Decode(std::string_view bytes, TForm form) {
+  TUnits units;
+  if (form == TForm::Bytes) {
+    for (char c : bytes) units += static_cast<unsigned char>(c);
+    return units;
+  }
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+    units += form == TForm::Utf16Le ? char32_t(b << 8 | a) : char32_t(a << 8 | b);
+  }
+  return units;
+}
+
+std::string Encode(const TUnits& units, TForm form) {
+  std::string bytes;
+  for (char32_t u : units) {
+    const auto high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xff);
+    if (form == TForm::Bytes) {
+      bytes += low;
+    } else if (form == TForm::Utf16Le) {
+      bytes += {low, high};
+    } else {
+      bytes += {high, low};
+    }
+  }
+  return bytes;
 }
 
 }  // namespace
 
-std::vector<std::string> ReferenceLines(std::string_view input) {
-  std::vector<std::string> lines;
+std::vector<TUnits> ReferenceLines(const TUnits& input, bool* endMarkSeen) {
+  std::vector<TUnits> lines;
+  if (endMarkSeen != nullptr) *endMarkSeen = false;
   const bool crEnds = UsesCrLineEnds(input);
   std::size_t pos = 0;
-  while (pos < input.size() && input[pos] != '\x1a') {
-    const std::size_t end = input.find_first_of(crEnds ? "\r\n" : "\n", pos);
-    if (end == std::string_view::npos) {
-      const std::string_view raw = input.substr(pos);
-      if (raw.find_first_not_of('\r') != std::string_view::npos) lines.push_back(WithoutCr(raw));
+  while (pos < input.size()) {
+    if (input[pos] == kCtrlZ) {
+      if (endMarkSeen != nullptr) *endMarkSeen = true;
+      break;
+    }
+    const std::size_t end = input.find_first_of(Ascii(crEnds ? "\r\n" : "\n"), pos);
+    if (end == TUnits::npos) {
+      const TUnits rest = input.substr(pos);
+      if (rest.find_first_not_of(kCr) != TUnits::npos) lines.push_back(WithoutCr(rest));
       break;
     }
     lines.push_back(WithoutCr(input.substr(pos, end - pos)));
     pos = end + 1;
-    if (crEnds && input[end] == '\r' && pos < input.size() && input[pos] == '\n') ++pos;
+    if (crEnds && input[end] == kCr && pos < input.size() && input[pos] == kLf) ++pos;
   }
   return lines;
 }
 
-std::vector<std::string> ReferenceFilter(const std::vector<std::string>& lines) {
-  std::vector<std::string> emitted;
+std::vector<TUnits> ReferenceFilter(const std::vector<TUnits>& lines) {
+  std::vector<TUnits> emitted;
   bool insideNote = false;
   for (const auto& line : lines) {
     if (insideNote) {
       if (Contains(line, "CONT") || Contains(line, "CONC")) continue;
       insideNote = false;
     }
-    const std::string candidate = Contains(line, "1 NAME") ? "   1 NAME ++++++/*** ******/" : line;
+    const TUnits candidate = Contains(line, "1 NAME") ? Ascii("   1 NAME ++++++/*** ******/") : line;
     if (OpensNote(candidate)) {
       insideNote = true;
       continue;
@@ -61,7 +108,23 @@ std::vector<std::string> ReferenceFilter(const std::vector<std::string>& lines) 
 }
 
 std::string ReferenceAnonymise(std::string_view input) {
-  std::string output;
-  for (const auto& line : ReferenceFilter(ReferenceLines(input))) output += line + "\r\n";
-  return output;
+  const TForm form = FormOf(input);
+  const TUnits units = Decode(input, form);
+  bool endMarkSeen = false;
+  TUnits output;
+  for (const auto& line : ReferenceFilter(ReferenceLines(units, &endMarkSeen))) {
+    output += line;
+    output += Ascii("\r\n");
+  }
+  std::string bytes = Encode(output, form);
+  // An odd byte at the end of a UTF-16 file is no unit, and is kept as it is,
+  // unless a Ctrl-Z ended the input before it.
+  if (form != TForm::Bytes && input.size() % 2 == 1 && !endMarkSeen) bytes += input.back();
+  return bytes;
+}
+
+std::string NarrowOutput(std::string_view input, std::string_view output) {
+  std::string narrow;
+  for (char32_t u : Decode(output, FormOf(input))) narrow += static_cast<char>(u > 255 ? 0x80 : u);
+  return narrow;
 }

@@ -7,11 +7,21 @@
 #include <string_view>
 #include <vector>
 
-// The lines of a byte stream under the line model of a run.
-std::vector<std::string> ReferenceLines(std::string_view input);
+// A line as a string of code units: bytes, or UTF-16 units.
+using TUnits = std::u32string;
+
+// The lines of a sequence of code units under the line model of a run;
+// endMarkSeen tells whether a Ctrl-Z ended them.
+std::vector<TUnits> ReferenceLines(const TUnits& input, bool* endMarkSeen = nullptr);
 
 // The lines the filter emits for the given lines, in order.
-std::vector<std::string> ReferenceFilter(const std::vector<std::string>& lines);
+std::vector<TUnits> ReferenceFilter(const std::vector<TUnits>& lines);
 
-// The complete output of a run over input.
+// The complete output of a run over a file's bytes, in any of the encodings
+// a run recognises.
 std::string ReferenceAnonymise(std::string_view input);
+
+// The output of a run over input as single bytes, one per code unit (units
+// above 255 become 0x80), without an odd byte at the end: the form in which
+// the properties every output must have are checked, whatever the encoding.
+std::string NarrowOutput(std::string_view input, std::string_view output);

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fputs("run and reference disagree\n", stderr);
     std::abort();
   }
-  if (const std::string violation = OutputPropertyViolation(output); !violation.empty()) {
+  if (const std::string violation = OutputPropertyViolation(NarrowOutput(input, output)); !violation.empty()) {
     std::fprintf(stderr, "%s\n", violation.c_str());
     std::abort();
   }
