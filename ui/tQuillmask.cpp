@@ -103,11 +103,13 @@ class TSaveDialog final : public QFileDialog {
   }
 };
 
-// Qt's own dialogs, so that the options hold on every desktop.
+// Qt's own dialogs, so that the options hold on every desktop. They open in
+// the program's current folder, not in the one a dialog last showed.
 void PrepareDialog(QFileDialog& dialog, const char* name) {
   dialog.setObjectName(name);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setNameFilter(kFilter);
+  dialog.setDirectory(QDir::currentPath());
 }
 
 // The chosen file's full name goes into the field, and its folder becomes the
