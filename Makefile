@@ -32,7 +32,7 @@ fuzz:
 	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
 	cmake --build $(BUILD_DIR)-fuzz -j$(JOBS) --target fuzz_line_model
 	mkdir -p $(BUILD_DIR)-fuzz/corpus
-	$(BUILD_DIR)-fuzz/bin/fuzz_line_model -max_total_time=$(or $(FUZZ_SECONDS),60) $(BUILD_DIR)-fuzz/corpus samples
+	$(BUILD_DIR)-fuzz/bin/fuzz_line_model -max_total_time=$(or $(FUZZ_SECONDS),60) $(BUILD_DIR)-fuzz/corpus tests/fuzz/seeds
 
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-fuzz
