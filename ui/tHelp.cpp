@@ -43,8 +43,6 @@ QFont FontFittingLines(QFont font, const QStringList& lines, QSizeF area) {
 
 }  // namespace
 
-QString TfrmHelp::HelpText() { return kHelpLines.join('\n'); }
-
 TfrmHelp::TfrmHelp(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       lblHelp(new QLabel("Uitleg bij dit programma :", this)),
@@ -68,9 +66,9 @@ TfrmHelp::TfrmHelp(QWidget* parent)
   mmHelp->setWordWrapMode(QTextOption::WordWrap);
   mmHelp->document()->setDocumentMargin(2);
   const qreal margins = 2 * mmHelp->document()->documentMargin();
-  mmHelp->setFont(FontFittingLines(MsSansSerif(11), kHelpLines,
-                                   QSizeF(mmHelp->contentsRect().size()) - QSizeF(margins, margins)));
-  mmHelp->setPlainText(HelpText());
+  mmHelp->setFont(
+      FontFittingLines(MsSansSerif(11), kHelpLines, QSizeF(mmHelp->contentsRect().size()) - QSizeF(margins, margins)));
+  mmHelp->setPlainText(kHelpLines.join('\n'));
   mmHelp->setEnabled(false);
 
   bbtnSluiten->setObjectName("bbtnSluiten");

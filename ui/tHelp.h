@@ -18,9 +18,6 @@ class TfrmHelp : public QDialog {
  public:
   explicit TfrmHelp(QWidget* parent = nullptr);
 
-  // The memo's text: ten lines joined by "\n".
-  static QString HelpText();
-
  protected:
   void showEvent(QShowEvent* event) override;
 

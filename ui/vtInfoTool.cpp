@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QWindow>
 
 #include "ProgramInfo.h"
@@ -40,8 +41,7 @@ QFrame* BevelledPanel(QWidget* parent, const char* name, const QRect& geometry) 
 
 // A label of fixed size with its text centred; it never sizes itself to the
 // text, and texts from the registry are shown literally.
-QLabel* CentredLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font,
-                     const QString& text) {
+QLabel* CentredLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font, const QString& text) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
@@ -61,7 +61,8 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 }  // namespace
 
-TfrmvtInfoTool::TfrmvtInfoTool(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TfrmvtInfoTool::TfrmvtInfoTool(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("frmvtInfoTool");
   setWindowTitle("Informatie");
   setFixedSize(184, 239);
@@ -109,13 +110,15 @@ void TfrmvtInfoTool::LoadInfo() {
 // Texts and the logo's starting place are set before the window is first
 // painted, so neither placeholders nor the last showing's logo flash up. The
 // slide itself waits until the window is really on screen: before that its
-// repaints would show nothing.
+// repaints would show nothing. A window coming back from being minimised is
+// no new showing.
 void TfrmvtInfoTool::showEvent(QShowEvent* event) {
   if (!placed_) {
     CentreOnScreen(*this);
     placed_ = true;
   }
   QDialog::showEvent(event);
+  if (event->spontaneous()) return;
   LoadInfo();
   StartLogoAnimation();
   slidePending_ = true;

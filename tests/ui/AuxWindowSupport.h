@@ -15,7 +15,8 @@
 // registry store starts empty and the user's own one is never touched.
 class TTempConfigHome {
  public:
-  TTempConfigHome() : previous_(qgetenv("XDG_CONFIG_HOME")), hadPrevious_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+  TTempConfigHome()
+      : previous_(qgetenv("XDG_CONFIG_HOME")), hadPrevious_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
     qputenv("XDG_CONFIG_HOME", folder_.path().toLocal8Bit());
   }
   ~TTempConfigHome() {

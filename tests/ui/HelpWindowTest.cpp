@@ -99,7 +99,6 @@ void HelpWindowTest::text() {
       "Via e-mail kunnen problemen, wensen, maar ook goedkeuring geuit worden.",
   };
   QCOMPARE(mmHelp->toPlainText().split('\n'), expected);
-  QCOMPARE(TfrmHelp::HelpText(), expected.join('\n'));
 
   // Shown greyed; nothing can be selected, changed or scrolled.
   QVERIFY(!mmHelp->isEnabled());

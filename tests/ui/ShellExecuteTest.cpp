@@ -87,7 +87,8 @@ void ShellExecuteTest::commandTexts_data() {
   QTest::addColumn<QString>("handedOver");
   QTest::newRow("email") << true << "quillmask@example.com" << "Mailto:quillmask@example.com";
   QTest::newRow("email, empty address") << true << "" << "Mailto:";
-  QTest::newRow("email, address as it stands") << true << " a b?subject=x&body=\"y\" " << "Mailto: a b?subject=x&body=\"y\" ";
+  QTest::newRow("email, address as it stands")
+      << true << " a b?subject=x&body=\"y\" " << "Mailto: a b?subject=x&body=\"y\" ";
   QTest::newRow("homepage") << false << "https://www.example.com/" << "https://www.example.com/";
   QTest::newRow("homepage, empty address") << false << "" << "";
   QTest::newRow("homepage, not a web address") << false << "Mailto:x@example.com" << "Mailto:x@example.com";
