@@ -76,8 +76,9 @@ void WriteRecords(const TValues& maker, const TValues& program) {
   }
 }
 
-// Records the top of the logo label at every move, with its text colour then.
-// The move event that only reports the place a label was shown at is no move.
+// Records the top of the logo label at every move, with its text colour then,
+// and its top at every paint while it is teal. The move event that only
+// reports the place a label was shown at is no move.
 class TLogoRecorder : public QObject {
  public:
   explicit TLogoRecorder(QLabel& logo) : logo_(logo) { logo_.installEventFilter(this); }
@@ -85,6 +86,7 @@ class TLogoRecorder : public QObject {
 
   std::vector<int> tops;
   std::vector<QColor> colours;
+  std::vector<int> tealPaintTops;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -92,6 +94,10 @@ class TLogoRecorder : public QObject {
         static_cast<QMoveEvent*>(event)->oldPos() != static_cast<QMoveEvent*>(event)->pos()) {
       tops.push_back(logo_.y());
       colours.push_back(logo_.palette().color(QPalette::WindowText));
+    }
+    if (watched == &logo_ && event->type() == QEvent::Paint &&
+        logo_.palette().color(QPalette::WindowText) == QColor(0, 128, 128)) {
+      tealPaintTops.push_back(logo_.y());
     }
     return false;
   }
@@ -272,7 +278,9 @@ void InfoWindowTest::logoSlidesInAtEveryShowing_data() {
 }
 
 // Each showing: placed below the maker panel, teal, fifteen steps of three
-// pixels up, then blue; the second showing starts from the same place.
+// pixels up, each painted at once, then blue; the second showing starts from
+// the same place. No events are handled during the slide, so a paint at every
+// step that shows part of the label proves that each step repaints directly.
 void InfoWindowTest::logoSlidesInAtEveryShowing() {
   QFETCH(bool, registered);
   if (registered) RegisterProgramInfo();
@@ -284,6 +292,8 @@ void InfoWindowTest::logoSlidesInAtEveryShowing() {
   for (int top = 127; top >= 82; top -= 3) expectedTops.push_back(top);
   // The label is placed first and coloured after; every step is teal.
   const std::vector<QColor> expectedStepColours(expectedTops.size() - 1, QColor(0, 128, 128));
+  // At 124 the label is still wholly below the panel's edge (height 123).
+  const std::vector<int> expectedPaintTops(expectedTops.begin() + 2, expectedTops.end());
 
   for (int showing = 1; showing <= 2; ++showing) {
     const TLogoRecorder recorder(*lblSoftware);
@@ -291,6 +301,7 @@ void InfoWindowTest::logoSlidesInAtEveryShowing() {
     QTRY_VERIFY(LogoSettled(*lblSoftware));
     QCOMPARE(recorder.tops, expectedTops);
     QCOMPARE(std::vector<QColor>(recorder.colours.begin() + 1, recorder.colours.end()), expectedStepColours);
+    QCOMPARE(recorder.tealPaintTops, expectedPaintTops);
     QCOMPARE(lblSoftware->geometry(), QRect(6, 82, 159, 33));
     QCOMPARE(lblSoftware->text(), registered ? "Vantorel" : "");
     const QFont font = lblSoftware->font();
