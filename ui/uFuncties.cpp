@@ -12,6 +12,7 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "InOutError.h"
 
@@ -33,6 +34,29 @@ QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Copies a short text with at most two overlapping moves of a fixed size,
+// which the compiler turns into a few register moves. A call of the library's
+// copy for every line costs more than the line itself on processors where it
+// uses the widest vector registers, as these slow the run's own code down.
+void CopyBytes(char* to, const char* from, std::size_t count) {
+  if (count > 32) {
+    std::memcpy(to, from, count);
+  } else if (count >= 16) {
+    std::memcpy(to, from, 16);
+    std::memcpy(to + count - 16, from + count - 16, 16);
+  } else if (count >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + count - 8, from + count - 8, 8);
+  } else if (count >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + count - 4, from + count - 4, 4);
+  } else if (count > 0) {
+    to[0] = from[0];
+    to[count / 2] = from[count / 2];
+    to[count - 1] = from[count - 1];
+  }
+}
+
 QScreen* ScreenOf(const QWidget* window) {
   return window ? window->screen() : QGuiApplication::primaryScreen();
 }
@@ -41,12 +65,35 @@ QScreen* ScreenOf(const QWidget* window) {
 
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
   for (int i = 0; i < kPanelCount; ++i) {
-    panels_[i].defaultText = kDefaultTexts[i];
-    panels_[i].text.assign(kDesignTexts[i]);
-    // Room for the longest count, so a run's texts never allocate.
-    panels_[i].text.reserve(64);
-    panels_[i].width = kDesignWidths[i];
+    TPanel& panel = panels_[i];
+    panel.defaultText = kDefaultTexts[i];
+    // Room for far longer texts than any count, so a run never allocates.
+    panel.shown.resize(64);
+    panel.length = kDesignTexts[i].size();
+    CopyBytes(panel.shown.data(), kDesignTexts[i].data(), panel.length);
+    panel.width = kDesignWidths[i];
   }
+}
+
+void TStatusBar::ShowLinesRead(std::string_view text) { Show(panels_[0], text); }
+void TStatusBar::ShowElapsed(std::string_view text) { Show(panels_[1], text); }
+void TStatusBar::ShowLinesWritten(std::string_view text) { Show(panels_[2], text); }
+
+void TStatusBar::Show(TPanel& panel, std::string_view text) {
+  std::string_view from = panel.defaultText;
+  std::size_t offset = 0;
+  if (!text.empty()) {
+    from = text;
+    offset = 2;
+  }
+  const std::size_t length = offset + from.size();
+  if (length > panel.shown.size()) panel.shown.resize(length);
+  panel.shown[0] = ' ';
+  panel.shown[1] = ' ';
+  CopyBytes(panel.shown.data() + offset, from.data(), from.size());
+  panel.length = length;
+  if (!paintRequested_) RequestPaint();
+  if (--callsUntilClockCheck_ == 0) RepaintIfDue();
 }
 
 void TStatusBar::LayoutStatusPanels() {
@@ -76,7 +123,10 @@ void TStatusBar::FitFont() {
   setFont(smaller);
 }
 
-QString TStatusBar::PanelText(int index) const { return Latin1(panels_.at(static_cast<std::size_t>(index)).text); }
+QString TStatusBar::PanelText(int index) const {
+  const TPanel& panel = panels_.at(static_cast<std::size_t>(index));
+  return Latin1({panel.shown.data(), panel.length});
+}
 
 int TStatusBar::PanelWidth(int index) const { return panels_.at(static_cast<std::size_t>(index)).width; }
 

@@ -8,8 +8,8 @@
 #include <array>
 #include <chrono>
 #include <exception>
-#include <string>
 #include <string_view>
+#include <vector>
 
 #include "RunAnonymisation.h"
 
@@ -41,9 +41,9 @@ class TStatusBar final : public QWidget, public IRunProgress {
   // Panels 0, 1 and 2. A non-empty text is shown after two spaces; an empty
   // text shows the panel's default ("  regels gelezen", "  (dd:uu:mm:ss)",
   // "  regels geschreven").
-  void ShowLinesRead(std::string_view text) override { Show(panels_[0], text); }
-  void ShowElapsed(std::string_view text) override { Show(panels_[1], text); }
-  void ShowLinesWritten(std::string_view text) override { Show(panels_[2], text); }
+  void ShowLinesRead(std::string_view text) override;
+  void ShowElapsed(std::string_view text) override;
+  void ShowLinesWritten(std::string_view text) override;
 
   // The text panel index shows now, and its width and span in the bar.
   QString PanelText(int index) const;
@@ -56,27 +56,18 @@ class TStatusBar final : public QWidget, public IRunProgress {
  private:
   struct TPanel {
     std::string_view defaultText;
-    std::string text;  // as shown, bytes
+    std::vector<char> shown;  // the bytes on show are the first length ones
+    std::size_t length;
     int width;
   };
 
-  void Show(TPanel& panel, std::string_view text) {
-    if (text.empty()) {
-      panel.text.assign(panel.defaultText);
-    } else {
-      panel.text.assign(kIndent);
-      panel.text.append(text);
-    }
-    if (!paintRequested_) RequestPaint();
-    if (--callsUntilClockCheck_ == 0) RepaintIfDue();
-  }
+  void Show(TPanel& panel, std::string_view text);
   void RequestPaint();
   void RepaintIfDue();
   void FitFont();
   QRect FrameRect(int index) const;
   QRect TextArea(int index) const;
 
-  static constexpr std::string_view kIndent = "  ";
   // Reading the clock on every call would cost more than the call itself.
   static constexpr int kCallsPerClockCheck = 256;
   static constexpr std::chrono::milliseconds kFrameInterval{16};

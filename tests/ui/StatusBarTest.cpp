@@ -128,6 +128,12 @@ void StatusBarTest::texts_data() {
   QTest::newRow("written") << 2 << "geschreven : 7" << "  geschreven : 7";
   QTest::newRow("written, default") << 2 << "" << kDefaultWritten;
   QTest::newRow("blank text") << 0 << " " << "   ";
+  // Texts of every length are kept whole.
+  for (int length : {1, 2, 3, 4, 7, 8, 15, 16, 31, 32, 33, 62, 63, 200}) {
+    QString text;
+    for (int i = 0; i < length; ++i) text += QChar('a' + i % 26);
+    QTest::addRow("%d bytes", length) << 2 << text << "  " + text;
+  }
 }
 
 void StatusBarTest::texts() {
