@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Anonymises the bundled sample into build/, and shows the result.
+# Opens the main window with the bundled sample in its input field when a
+# display is available; without one, anonymises the sample into build/ with
+# the command-line program and shows the result.
 set -euo pipefail
 build=$1 sample=$2
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec "$build/bin/quillmask" "$sample"
+fi
+echo "No display found (DISPLAY and WAYLAND_DISPLAY are empty): anonymising with quillmask-cli instead."
 out="$build/$(basename "${sample%.ged}")-anoniem.ged"
 "$build/bin/quillmask-cli" "$sample" "$out"
 echo "Anonymised $sample -> $out"
