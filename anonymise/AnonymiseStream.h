@@ -30,7 +30,7 @@ void AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Output& ou
     verbatim = {};
   };
   auto keep = [&](const TLine& line) {
-    if (line.withCrLf.empty()) {
+    if (line.withCrLf.data() == nullptr) {
       writeVerbatim();
       output.Write(line.text);
       output.Write(lineEnd);
@@ -41,7 +41,7 @@ void AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Output& ou
       verbatim = line.withCrLf;
     }
   };
-  auto process = [&](const TLine& line) {
+  auto process = [&](const TLine& line) QUILLMASK_ALWAYS_INLINE {
     read.Increment();
     progress.ShowLinesRead(read.Text());
     switch (filter.FilterLine<Units>(line.text, line.mayHoldMarker)) {
@@ -62,10 +62,9 @@ void AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Output& ou
 
   TLine line;
   for (;;) {
-    if (!reader.NextBuffered(line)) {
-      writeVerbatim();  // Next may move the reader's buffer
-      if (!reader.Next(line)) break;
-    }
+    reader.TakeBufferedLines(process);
+    writeVerbatim();  // Next may move the reader's buffer
+    if (!reader.Next(line)) break;
     process(line);
   }
   output.Write(reader.TrailingBytes());

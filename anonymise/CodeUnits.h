@@ -3,6 +3,7 @@
 // units of a fixed width, compared by value. A single-byte file has 8-bit
 // units whatever its character set; no text is ever decoded.
 
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -12,6 +13,14 @@
 #include <emmintrin.h>
 #endif
 
+// For the per-line steps of a run, which the compiler would otherwise keep
+// out of line where they are called from two places.
+#if defined(__GNUC__)
+#define QUILLMASK_ALWAYS_INLINE __attribute__((always_inline))
+#else
+#define QUILLMASK_ALWAYS_INLINE
+#endif
+
 constexpr char32_t kLineFeed = 10;
 constexpr char32_t kCarriageReturn = 13;
 constexpr char32_t kEndOfFileMark = 26;  // Ctrl-Z at the start of a line ends the input
@@ -19,6 +28,10 @@ constexpr char32_t kEndOfFileMark = 26;  // Ctrl-Z at the start of a line ends t
 // 8-bit code units: every byte is one unit.
 struct TByteUnits {
   static constexpr std::size_t kWidth = 1;
+  // Bytes the scanner below may read outside the range it walks: one
+  // before, and up to a vector's width after.
+  static constexpr std::size_t kScanSlackBefore = 1;
+  static constexpr std::size_t kScanSlackAfter = 16;
 
   static char32_t At(const char* p) { return static_cast<unsigned char>(*p); }
 
@@ -27,44 +40,73 @@ struct TByteUnits {
     return static_cast<const char*>(std::memchr(begin, static_cast<int>(unit), static_cast<std::size_t>(end - begin)));
   }
 
-  // Bytes the scan below may read outside [begin, end): one before, and up to
-  // a vector's width after.
-  static constexpr std::size_t kScanSlackBefore = 1;
-  static constexpr std::size_t kScanSlackAfter = 16;
-
-  // The first CR or LF in [begin, end], or nullptr; *end must hold a CR or
-  // LF (a sentinel), so a hit at end means none in the range. Sets
-  // mayHoldMarker when an "N" before the hit is next to an "A" or "O" (N
-  // followed by A or O, or preceded by O), as in every marker of the line
-  // filter ("1 NAME", "NOTE", "CONT", "CONC"); a line without one can hold no
-  // marker. This is the hot loop of a run, hence the vector form where the
-  // machine has one; it reads the slack bytes around the range, whose values
-  // do not matter.
-  static const char* ScanLine(const char* begin, const char* end, bool& mayHoldMarker) {
-    (void)end;
-#if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), n = _mm_set1_epi8('N');
-    for (const char* p = begin;; p += 16) {
-      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      const unsigned breaks =
-          static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf))));
-      unsigned ns = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, n)));
-      if (breaks != 0) ns &= (1U << __builtin_ctz(breaks)) - 1;
-      for (; ns != 0 && !mayHoldMarker; ns &= ns - 1) {
-        const char* at = p + __builtin_ctz(ns);
-        mayHoldMarker = at[1] == 'A' || at[1] == 'O' || at[-1] == 'O';
-      }
-      if (breaks != 0) return p + __builtin_ctz(breaks);
-    }
-#else
-    mayHoldMarker = true;
-    const char* p = begin;
-    while (*p != '\r' && *p != '\n') ++p;
-    return p;
-#endif
+  // The first CR or LF in [begin, end), or end.
+  static const char* FindLineBreak(const char* begin, const char* end) {
+    while (begin < end && *begin != '\r' && *begin != '\n') ++begin;
+    return begin;
   }
 
-  // Puts the sentinel that ScanLine needs after the last byte of a buffer.
+  // Walks the LF bytes of [begin, end) in order, a vector's width at a time:
+  // the hot loop of a run. *end must hold a sentinel LF (see PlaceSentinel),
+  // and the slack bytes around the range must be readable; their values do
+  // not matter.
+  class TLineFeedScanner {
+   public:
+    TLineFeedScanner(const char* begin, const char*) : block_(begin - kBlock) {}
+
+    // The next LF; end when there is none before it. Between the previous LF
+    // and this one: mayHoldMarker becomes true at an "N" directly followed
+    // by "A" or "O" or directly preceded by "O", as in every marker of the
+    // line filter ("1 NAME", "NOTE", "CONT", "CONC"), so a line without one
+    // can hold no marker; strayCr becomes true at a CR not directly followed
+    // by LF.
+    const char* Next(bool& mayHoldMarker, bool& strayCr) {
+      while (lineFeeds_ == 0) {
+        mayHoldMarker = mayHoldMarker || candidates_ != 0;
+        strayCr = strayCr || strayCrs_ != 0;
+        block_ += kBlock;
+        LoadBlock();
+      }
+      const int at = std::countr_zero(lineFeeds_);
+      const unsigned upToLineFeed = (2U << at) - 1;
+      mayHoldMarker = mayHoldMarker || (candidates_ & upToLineFeed) != 0;
+      strayCr = strayCr || (strayCrs_ & upToLineFeed) != 0;
+      candidates_ &= ~upToLineFeed;
+      strayCrs_ &= ~upToLineFeed;
+      lineFeeds_ &= lineFeeds_ - 1;
+      return block_ + at;
+    }
+
+   private:
+    static constexpr int kBlock = 16;
+
+    void LoadBlock() {
+#if defined(__SSE2__)
+      auto load = [](const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+      auto is = [](__m128i block, char c) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(c)); };
+      auto bits = [](__m128i mask) { return static_cast<unsigned>(_mm_movemask_epi8(mask)); };
+      const __m128i here = load(block_), before = load(block_ - 1), after = load(block_ + 1);
+      lineFeeds_ = bits(is(here, '\n'));
+      strayCrs_ = bits(_mm_andnot_si128(is(after, '\n'), is(here, '\r')));
+      candidates_ = bits(_mm_and_si128(is(here, 'N'), _mm_or_si128(_mm_or_si128(is(after, 'A'), is(after, 'O')), is(before, 'O'))));
+#else
+      lineFeeds_ = strayCrs_ = candidates_ = 0;
+      for (int i = 0; i < kBlock; ++i) {
+        const char* p = block_ + i;
+        lineFeeds_ |= unsigned(*p == '\n') << i;
+        strayCrs_ |= unsigned(*p == '\r' && p[1] != '\n') << i;
+        candidates_ |= unsigned(*p == 'N' && (p[1] == 'A' || p[1] == 'O' || p[-1] == 'O')) << i;
+      }
+#endif
+    }
+
+    const char* block_;
+    unsigned lineFeeds_ = 0;
+    unsigned strayCrs_ = 0;
+    unsigned candidates_ = 0;
+  };
+
+  // Puts the sentinel that TLineFeedScanner needs after the last byte of a buffer.
   static void PlaceSentinel(char* end) { *end = '\n'; }
 
   static std::string Encode(std::string_view ascii) { return std::string(ascii); }
@@ -91,14 +133,30 @@ struct TUtf16Units {
     return nullptr;
   }
 
-  // As TByteUnits::ScanLine, but bounded by end instead of a sentinel, and
-  // every line is left to the filter's own search.
-  static const char* ScanLine(const char* begin, const char* end, bool& mayHoldMarker) {
-    mayHoldMarker = true;
-    const char* p = begin;
-    while (p < end && At(p) != kCarriageReturn && At(p) != kLineFeed) p += kWidth;
-    return p;
+  static const char* FindLineBreak(const char* begin, const char* end) {
+    while (begin < end && At(begin) != kCarriageReturn && At(begin) != kLineFeed) begin += kWidth;
+    return begin;
   }
+
+  // As TByteUnits::TLineFeedScanner, without a sentinel, one unit at a time;
+  // every line is left to the filter's own search.
+  class TLineFeedScanner {
+   public:
+    TLineFeedScanner(const char* begin, const char* end) : next_(begin), end_(end) {}
+    const char* Next(bool& mayHoldMarker, bool& strayCr) {
+      mayHoldMarker = true;
+      for (; next_ < end_ && At(next_) != kLineFeed; next_ += kWidth) {
+        if (At(next_) == kCarriageReturn && (next_ + kWidth >= end_ || At(next_ + kWidth) != kLineFeed)) strayCr = true;
+      }
+      const char* hit = next_;
+      if (next_ < end_) next_ += kWidth;
+      return hit;
+    }
+
+   private:
+    const char* next_;
+    const char* end_;
+  };
 
   static void PlaceSentinel(char*) {}
 
@@ -111,4 +169,3 @@ struct TUtf16Units {
     return units;
   }
 };
-

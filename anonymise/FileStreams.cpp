@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::size_t kOutputBuffer = 64 * 1024;
+constexpr std::size_t kOutputBuffer = 256 * 1024;
 
 // Locks the whole file through this open file description; another
 // description's conflicting lock is a sharing violation.
@@ -29,16 +29,18 @@ int OpenOrRaise(const std::string& name, int flags, TFileAction action) {
   return fd;
 }
 
-void WriteAll(int fd, const char* data, std::size_t size) {
+// The error number of the failure, 0 when everything was written.
+int WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     const ssize_t done = ::write(fd, data, size);
     if (done < 0) {
       if (errno == EINTR) continue;
-      RaiseInOutError(errno, TFileAction::Transfer);
+      return errno;
     }
     data += done;
     size -= static_cast<std::size_t>(done);
   }
+  return 0;
 }
 
 }  // namespace
@@ -69,41 +71,70 @@ void TInputFile::Close() {
 // No O_TRUNC: the file may be the input under another name, and must not
 // lose a byte before the lock has shown that it is not.
 TOutputFile::TOutputFile(const std::string& name)
-    : fd_(OpenOrRaise(name, O_WRONLY | O_CREAT, TFileAction::CreateOutput)), buffer_(kOutputBuffer) {
+    : fd_(OpenOrRaise(name, O_WRONLY | O_CREAT, TFileAction::CreateOutput)),
+      filling_(kOutputBuffer),
+      writing_(kOutputBuffer) {
   const int fd = fd_.Get();
-
   struct stat status {};
   if (fstat(fd, &status) != 0) RaiseInOutError(errno, TFileAction::CreateOutput);
   // Root may write anywhere; a file without write permission is still treated as read-only.
   if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) RaiseInOutError(EACCES, TFileAction::CreateOutput);
   Lock(fd, F_WRLCK, TFileAction::CreateOutput);
   if (S_ISREG(status.st_mode) && ftruncate(fd, 0) != 0) RaiseInOutError(errno, TFileAction::CreateOutput);
+  writer_ = std::jthread([this](std::stop_token stop) { WriterLoop(std::move(stop)); });
 }
 
 TOutputFile::~TOutputFile() {
-  if (fd_.Get() < 0) return;
-  try {
-    Flush();
-  } catch (const EInOutError&) {
-    // The failure that ended the run is the one reported.
+  if (fd_.Get() >= 0 && WriterError() == 0) WriteAll(fd_.Get(), filling_.data(), used_);
+}
+
+void TOutputFile::WriterLoop(std::stop_token stop) {
+  std::unique_lock lock(mutex_);
+  while (changed_.wait(lock, stop, [this] { return pending_; })) {
+    lock.unlock();
+    const int error = WriteAll(fd_.Get(), writing_.data(), writingSize_);
+    lock.lock();
+    writeError_ = error;
+    pending_ = false;
+    changed_.notify_all();
   }
 }
 
-void TOutputFile::WriteThrough(std::string_view bytes) {
-  Flush();
-  if (bytes.size() < buffer_.size()) {
-    Write(bytes);
-  } else {
-    WriteAll(fd_.Get(), bytes.data(), bytes.size());
-  }
+int TOutputFile::WriterError() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return !pending_; });
+  return writeError_;
 }
 
-void TOutputFile::Flush() {
-  const std::size_t size = std::exchange(used_, 0);
-  WriteAll(fd_.Get(), buffer_.data(), size);
+void TOutputFile::WaitForWriter() {
+  if (const int error = WriterError()) RaiseInOutError(error, TFileAction::Transfer);
+}
+
+void TOutputFile::HandOver() {
+  WaitForWriter();
+  std::swap(filling_, writing_);
+  writingSize_ = std::exchange(used_, 0);
+  {
+    std::lock_guard lock(mutex_);
+    pending_ = true;
+  }
+  changed_.notify_all();
+}
+
+void TOutputFile::WriteInPieces(std::string_view bytes) {
+  while (!bytes.empty()) {
+    if (used_ == filling_.size()) HandOver();
+    const std::size_t piece = std::min(bytes.size(), filling_.size() - used_);
+    std::memcpy(filling_.data() + used_, bytes.data(), piece);
+    used_ += piece;
+    bytes.remove_prefix(piece);
+  }
 }
 
 void TOutputFile::Close() {
-  Flush();
+  HandOver();
+  WaitForWriter();
+  writer_.request_stop();
+  writer_.join();
   if (const int error = fd_.Close()) RaiseInOutError(error, TFileAction::Transfer);
 }

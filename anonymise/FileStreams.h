@@ -7,9 +7,14 @@
 // Every failure is thrown as EInOutError; destructors close without throwing.
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstddef>
+#include <cstring>
+#include <mutex>
+#include <stop_token>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -42,30 +47,50 @@ class TInputFile final : public IByteSource {
   TFileDescriptor fd_;
 };
 
+// The output is written by a thread of its own, so that filtering the next
+// lines overlaps the system's copying of the previous ones into the file. One
+// buffer fills while the other is being written; their order is kept.
 class TOutputFile {
  public:
   // Creates or replaces the file. An existing file is locked before it is
   // emptied, and one without any write permission bit is refused, as a
   // read-only file would be.
   explicit TOutputFile(const std::string& name);
-  // After a failure, what was handed to Write before it is still written.
+  // After a failure elsewhere, what was handed to Write is still written,
+  // as far as the file takes it.
   ~TOutputFile();
 
   void Write(std::string_view bytes) {
-    if (bytes.size() <= buffer_.size() - used_) {
-      std::copy(bytes.begin(), bytes.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(used_));
+    if (bytes.size() <= filling_.size() - used_) {
+      std::memcpy(filling_.data() + used_, bytes.data(), bytes.size());
       used_ += bytes.size();
     } else {
-      WriteThrough(bytes);
+      WriteInPieces(bytes);
     }
   }
+  // Writes what is left and closes; a failure of any write is thrown here
+  // at the latest.
   void Close();
 
  private:
-  void WriteThrough(std::string_view bytes);
-  void Flush();
+  void WriteInPieces(std::string_view bytes);
+  // Passes the filled buffer to the writer thread once it is done with the
+  // one before.
+  void HandOver();
+  // Waits until the writer thread is idle; throws the failure of its last write.
+  void WaitForWriter();
+  // Waits, and tells the error number of a failed write (0 when none).
+  int WriterError();
+  void WriterLoop(std::stop_token stop);
 
   TFileDescriptor fd_;
-  std::vector<char> buffer_;
+  std::vector<char> filling_;
   std::size_t used_ = 0;
+  std::vector<char> writing_;
+  std::size_t writingSize_ = 0;
+  std::mutex mutex_;
+  std::condition_variable_any changed_;
+  bool pending_ = false;  // writing_ waits for, or is in, the writer thread
+  int writeError_ = 0;
+  std::jthread writer_;  // last: started when the rest exists, joined first
 };

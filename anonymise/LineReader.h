@@ -21,8 +21,8 @@
 
 struct TLine {
   std::string_view text;       // without its line end
-  std::string_view withCrLf;   // text followed by CR LF when the input held exactly that, else empty
-  bool mayHoldMarker = true;   // false only when no filter marker can be in text (see ScanLine)
+  std::string_view withCrLf;   // text followed by CR LF when the input held exactly that, else a null view
+  bool mayHoldMarker = true;   // false only when no filter marker can be in text (see TLineFeedScanner)
 };
 
 template <class Units>
@@ -35,36 +35,18 @@ class TLineReader {
   // until the next call of Next.
   bool Next(TLine& line);
 
-  // The fast path for the common case: the next line when it is already
-  // whole in the buffer, ends in LF or CR LF and holds no stray CR; false
-  // otherwise, and Next then reads it. The views stay valid until the next
-  // call of Next, so the withCrLf views of consecutive lines are adjacent.
+  // The fast path for the common case: hands onLine(const TLine&) each of
+  // the lines that follow while they are already whole in the buffer, end in
+  // LF or CR LF and hold no stray CR; stops at the first other line, which
+  // Next reads. The views stay valid until the next call of Next, so the
+  // withCrLf views of consecutive lines are adjacent.
+  template <class OnLine>
+  void TakeBufferedLines(OnLine&& onLine);
+
   // After the last line: the bytes of an incomplete last code unit, if the
   // input ended inside one (a UTF-16 file of odd length).
   std::string_view TrailingBytes() const {
     return endMarkSeen_ ? std::string_view() : std::string_view(Base() + pos_, end_ - pos_);
-  }
-
-  bool NextBuffered(TLine& line) {
-    if (mode_ != TMode::Lf || lfAfterCrPending_) return false;
-    const char* const p = Base() + pos_;
-    const char* const end = Base() + WholeUnitsEnd();
-    if (p == end || Units::At(p) == kEndOfFileMark) return false;
-    bool mayHoldMarker = false;
-    const char* const hit = Units::ScanLine(p, end, mayHoldMarker);
-    if (hit == end) return false;
-    const std::size_t size = static_cast<std::size_t>(hit - p);
-    if (Units::At(hit) == kLineFeed) {
-      line = {{p, size}, {}, mayHoldMarker};
-      pos_ += size + W;
-      return true;
-    }
-    if (hit + 2 * W <= end && Units::At(hit + W) == kLineFeed) {
-      line = {{p, size}, {p, size + 2 * W}, mayHoldMarker};
-      pos_ += size + 2 * W;
-      return true;
-    }
-    return false;
   }
 
  private:
@@ -82,13 +64,13 @@ class TLineReader {
   // end_ less a trailing part of a unit.
   std::size_t WholeUnitsEnd() const { return end_ - (end_ - pos_) % W; }
   // The first CR or LF at or after offset, or end_ when none.
-  std::size_t FindBreak(std::size_t offset, bool& mayHoldMarker) const;
+  std::size_t FindBreak(std::size_t offset) const;
   // Moves the unread bytes to the front, grows the buffer when they fill it,
   // and reads more; false at the end of the input.
   bool Fill();
   bool EnsureUnits(std::size_t units);
   void DetectMode();
-  bool Emit(TLine& line, std::size_t lineEnd, std::size_t next, bool strayCr, bool mayHoldMarker, bool crLf);
+  bool Emit(TLine& line, std::size_t lineEnd, std::size_t next, bool strayCr, bool crLf);
 
   IByteSource& source_;
   std::vector<char> storage_;
@@ -111,9 +93,9 @@ TLineReader<Units>::TLineReader(IByteSource& source, std::string_view alreadyRea
 }
 
 template <class Units>
-std::size_t TLineReader<Units>::FindBreak(std::size_t offset, bool& mayHoldMarker) const {
+std::size_t TLineReader<Units>::FindBreak(std::size_t offset) const {
   const std::size_t whole = WholeUnitsEnd();
-  const char* hit = Units::ScanLine(Base() + offset, Base() + whole, mayHoldMarker);
+  const char* hit = Units::FindLineBreak(Base() + offset, Base() + whole);
   return hit == Base() + whole ? end_ : static_cast<std::size_t>(hit - Base());
 }
 
@@ -145,8 +127,7 @@ template <class Units>
 void TLineReader<Units>::DetectMode() {
   std::size_t from = pos_;
   for (;;) {
-    bool ignored = false;
-    const std::size_t hit = FindBreak(from, ignored);
+    const std::size_t hit = FindBreak(from);
     if (hit + W <= end_) {
       if (At(hit) == kLineFeed) break;
       if (hit + 2 * W <= end_) {
@@ -166,8 +147,29 @@ void TLineReader<Units>::DetectMode() {
 }
 
 template <class Units>
-bool TLineReader<Units>::Emit(TLine& line, std::size_t lineEnd, std::size_t next, bool strayCr, bool mayHoldMarker,
-                              bool crLf) {
+template <class OnLine>
+void TLineReader<Units>::TakeBufferedLines(OnLine&& onLine) {
+  if (mode_ != TMode::Lf || lfAfterCrPending_) return;
+  const char* const end = Base() + WholeUnitsEnd();
+  const char* begin = Base() + pos_;
+  typename Units::TLineFeedScanner scanner(begin, end);
+  while (begin < end && Units::At(begin) != kEndOfFileMark) {
+    bool mayHoldMarker = false, strayCr = false;
+    const char* const lineFeed = scanner.Next(mayHoldMarker, strayCr);
+    if (lineFeed == end || strayCr) break;
+    if (lineFeed > begin && Units::At(lineFeed - W) == kCarriageReturn) {
+      const auto size = static_cast<std::size_t>(lineFeed - W - begin);
+      onLine(TLine{{begin, size}, {begin, size + 2 * W}, mayHoldMarker});
+    } else {
+      onLine(TLine{{begin, static_cast<std::size_t>(lineFeed - begin)}, {}, mayHoldMarker});
+    }
+    begin = lineFeed + W;
+  }
+  pos_ = static_cast<std::size_t>(begin - Base());
+}
+
+template <class Units>
+bool TLineReader<Units>::Emit(TLine& line, std::size_t lineEnd, std::size_t next, bool strayCr, bool crLf) {
   const char* begin = Base() + pos_;
   if (strayCr) {
     withoutCr_.clear();
@@ -177,7 +179,7 @@ bool TLineReader<Units>::Emit(TLine& line, std::size_t lineEnd, std::size_t next
     // Dropping a CR can join the parts of a marker.
     line = {withoutCr_, {}, true};
   } else {
-    line = {{begin, lineEnd - pos_}, crLf ? std::string_view(begin, next - pos_) : std::string_view(), mayHoldMarker};
+    line = {{begin, lineEnd - pos_}, crLf ? std::string_view(begin, next - pos_) : std::string_view(), true};
   }
   pos_ = next;
   return true;
@@ -199,18 +201,17 @@ bool TLineReader<Units>::Next(TLine& line) {
   if (mode_ == TMode::Unknown) DetectMode();
 
   bool strayCr = false;
-  bool mayHoldMarker = false;
   std::size_t from = pos_;
   for (;;) {
-    const std::size_t hit = FindBreak(from, mayHoldMarker);
+    const std::size_t hit = FindBreak(from);
     if (hit + W <= end_) {
-      if (At(hit) == kLineFeed) return Emit(line, hit, hit + W, strayCr, mayHoldMarker, false);
+      if (At(hit) == kLineFeed) return Emit(line, hit, hit + W, strayCr, false);
       if (mode_ == TMode::Cr) {
         lfAfterCrPending_ = true;
-        return Emit(line, hit, hit + W, false, mayHoldMarker, false);
+        return Emit(line, hit, hit + W, false, false);
       }
       if (hit + 2 * W <= end_) {
-        if (At(hit + W) == kLineFeed) return Emit(line, hit, hit + 2 * W, strayCr, mayHoldMarker, true);
+        if (At(hit + W) == kLineFeed) return Emit(line, hit, hit + 2 * W, strayCr, true);
         strayCr = true;
         from = hit + W;
         continue;
@@ -218,9 +219,7 @@ bool TLineReader<Units>::Next(TLine& line) {
       // A CR at the end of the buffer: whether it ends the line depends on what follows.
       from = hit;
     } else {
-      // The last unit is scanned again: whether it can start a marker depends on what follows.
-      const std::size_t whole = WholeUnitsEnd();
-      from = whole > pos_ ? whole - W : pos_;
+      from = WholeUnitsEnd();
     }
     const std::size_t scanned = from - pos_;
     if (!Fill()) break;
@@ -235,5 +234,5 @@ bool TLineReader<Units>::Next(TLine& line) {
     pos_ = lineEnd;
     return false;
   }
-  return Emit(line, lineEnd, lineEnd, true, true, false);
+  return Emit(line, lineEnd, lineEnd, true, false);
 }
