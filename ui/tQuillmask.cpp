@@ -9,12 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QScreen>
-#include <QStyle>
 #include <QToolButton>
 
 #include "ProgramInfo.h"
 #include "uFuncties.h"
+#include "uWindowPlace.h"
 
 std::string MailAddress;
 std::string HomepageAddress;
@@ -104,12 +103,14 @@ class TSaveDialog final : public QFileDialog {
 };
 
 // Qt's own dialogs, so that the options hold on every desktop. They open in
-// the program's current folder, not in the one a dialog last showed.
+// the program's current folder, not in the one a dialog last showed, and
+// keep their size.
 void PrepareDialog(QFileDialog& dialog, const char* name) {
   dialog.setObjectName(name);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setNameFilter(kFilter);
   dialog.setDirectory(QDir::currentPath());
+  dialog.setFixedSize(dialog.sizeHint());
 }
 
 // The chosen file's full name goes into the field, and its folder becomes the
@@ -139,9 +140,7 @@ TfrmQuillmask::TfrmQuillmask(QStringList commandLine, QWidget* parent)
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(DesignFont(false));
   setFixedSize(kClientSize);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()).topLeft());
-  }
+  CentreOnScreen(*this);
 
   CreateKnoppenBalk();
   CreateQuillmaskPanel();
@@ -248,6 +247,7 @@ void TfrmQuillmask::tbtnOpslaanClick() {
 }
 
 void TfrmQuillmask::tbtnUitvoerenClick() {
+  ClearUpperVectorRegisters();
   RunAnonymisation(FileName(*edtBestandOpenen), FileName(*edtBestandOpslaan), *sbarQuillmask, *this);
 }
 

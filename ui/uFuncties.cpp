@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <qdrawutil.h>
 
@@ -15,17 +14,19 @@
 #include <cstring>
 
 #include "InOutError.h"
+#include "uWindowPlace.h"
 
 namespace {
 
 constexpr int kDesignWidths[TStatusBar::kPanelCount] = {123, 90, 123};
-constexpr std::string_view kDesignTexts[TStatusBar::kPanelCount] = {"regels gelezen", "(dd:uu:mm:ss)",
-                                                                    "regels geschreven"};
-constexpr std::string_view kDefaultTexts[TStatusBar::kPanelCount] = {"  regels gelezen", "  (dd:uu:mm:ss)",
-                                                                     "  regels geschreven"};
-// The widest texts a run puts in each panel.
-constexpr std::string_view kWidestTexts[TStatusBar::kPanelCount] = {"  gelezen : 99999999", "  49:23:59:59",
-                                                                    "  geschreven : 99999999"};
+// The defaults are these words after two spaces; before the first change
+// the panels show them without the spaces.
+constexpr std::string_view kDefaultWords[TStatusBar::kPanelCount] = {"regels gelezen", "(dd:uu:mm:ss)",
+                                                                     "regels geschreven"};
+constexpr std::string_view kIndent = "  ";
+// The widest words a run puts in each panel.
+constexpr std::string_view kWidestWords[TStatusBar::kPanelCount] = {"gelezen : 99999999", "49:23:59:59",
+                                                                    "geschreven : 99999999"};
 constexpr int kPanelGap = 2;  // between the sunken frames of two panels
 constexpr int kTopMargin = 2;
 constexpr int kSmallestPixelHeight = 6;
@@ -34,11 +35,11 @@ QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Copies a short text with at most two overlapping moves of a fixed size,
-// which the compiler turns into a few register moves. A call of the library's
-// copy for every line costs more than the line itself on processors where it
-// uses the widest vector registers, as these slow the run's own code down.
-void CopyBytes(char* to, const char* from, std::size_t count) {
+// Copies bytes with at most two overlapping moves of a fixed size, which the
+// compiler turns into a few register moves. A call of the library's copy for
+// every line cost more than the line itself where the library picks its
+// AVX-512 variant.
+[[gnu::always_inline]] inline void CopyBytes(char* to, const char* from, std::size_t count) {
   if (count > 32) {
     std::memcpy(to, from, count);
   } else if (count >= 16) {
@@ -57,6 +58,21 @@ void CopyBytes(char* to, const char* from, std::size_t count) {
   }
 }
 
+// A count changes in its last digits just before the call. Its last two bytes
+// are moved one by one: a byte load takes a byte that is still on its way to
+// the cache straight from the processor's store queue, where a wider load
+// overlapping it would have to wait.
+[[gnu::always_inline]] inline void CopyText(char* to, std::string_view text) {
+  const std::size_t count = text.size();
+  if (count >= 2) {
+    CopyBytes(to, text.data(), count - 2);
+    to[count - 2] = text[count - 2];
+    to[count - 1] = text[count - 1];
+  } else if (count == 1) {
+    to[0] = text[0];
+  }
+}
+
 QScreen* ScreenOf(const QWidget* window) {
   return window ? window->screen() : QGuiApplication::primaryScreen();
 }
@@ -66,11 +82,10 @@ QScreen* ScreenOf(const QWidget* window) {
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
   for (int i = 0; i < kPanelCount; ++i) {
     TPanel& panel = panels_[i];
-    panel.defaultText = kDefaultTexts[i];
-    // Room for far longer texts than any count, so a run never allocates.
-    panel.shown.resize(64);
-    panel.length = kDesignTexts[i].size();
-    CopyBytes(panel.shown.data(), kDesignTexts[i].data(), panel.length);
+    panel.defaultWords = kDefaultWords[i];
+    panel.length = panel.defaultWords.size();
+    CopyText(panel.words.data(), panel.defaultWords);
+    panel.designText = true;
     panel.width = kDesignWidths[i];
   }
 }
@@ -80,20 +95,22 @@ void TStatusBar::ShowElapsed(std::string_view text) { Show(panels_[1], text); }
 void TStatusBar::ShowLinesWritten(std::string_view text) { Show(panels_[2], text); }
 
 void TStatusBar::Show(TPanel& panel, std::string_view text) {
-  std::string_view from = panel.defaultText;
-  std::size_t offset = 0;
-  if (!text.empty()) {
-    from = text;
-    offset = 2;
+  const std::string_view words = text.empty() ? panel.defaultWords : text;
+  if (words.size() > panel.words.size()) {
+    ShowLong(panel, words);
+  } else {
+    CopyText(panel.words.data(), words);
+    panel.length = words.size();
   }
-  const std::size_t length = offset + from.size();
-  if (length > panel.shown.size()) panel.shown.resize(length);
-  panel.shown[0] = ' ';
-  panel.shown[1] = ' ';
-  CopyBytes(panel.shown.data() + offset, from.data(), from.size());
-  panel.length = length;
+  panel.designText = false;
   if (!paintRequested_) RequestPaint();
   if (--callsUntilClockCheck_ == 0) RepaintIfDue();
+}
+
+// Longer than any count: not worth keeping out of the heap.
+void TStatusBar::ShowLong(TPanel& panel, std::string_view words) {
+  panel.longWords.assign(words);
+  panel.length = kInLongWords;
 }
 
 void TStatusBar::LayoutStatusPanels() {
@@ -112,8 +129,8 @@ void TStatusBar::FitFont() {
     const QFontMetrics metrics(smaller);
     for (int i = 0; i < kPanelCount; ++i) {
       const int room = TextArea(i).width();
-      if (metrics.horizontalAdvance(Latin1(kDefaultTexts[i])) > room ||
-          metrics.horizontalAdvance(Latin1(kWidestTexts[i])) > room) {
+      if (metrics.horizontalAdvance(Latin1(kIndent) + Latin1(kDefaultWords[i])) > room ||
+          metrics.horizontalAdvance(Latin1(kIndent) + Latin1(kWidestWords[i])) > room) {
         return false;
       }
     }
@@ -125,7 +142,8 @@ void TStatusBar::FitFont() {
 
 QString TStatusBar::PanelText(int index) const {
   const TPanel& panel = panels_.at(static_cast<std::size_t>(index));
-  return Latin1({panel.shown.data(), panel.length});
+  const QString words = panel.length == kInLongWords ? Latin1(panel.longWords) : Latin1({panel.words.data(), panel.length});
+  return panel.designText ? words : Latin1(kIndent) + words;
 }
 
 int TStatusBar::PanelWidth(int index) const { return panels_.at(static_cast<std::size_t>(index)).width; }
@@ -155,7 +173,10 @@ void TStatusBar::RepaintIfDue() {
   callsUntilClockCheck_ = kCallsPerClockCheck;
   // More than one paint per display frame can never be seen, and each one
   // costs as much as thousands of lines.
-  if (std::chrono::steady_clock::now() - lastPaint_ >= kFrameInterval) repaint();
+  if (std::chrono::steady_clock::now() - lastPaint_ >= kFrameInterval) {
+    repaint();
+    ClearUpperVectorRegisters();
+  }
 }
 
 void TStatusBar::paintEvent(QPaintEvent*) {
@@ -169,6 +190,13 @@ void TStatusBar::paintEvent(QPaintEvent*) {
     painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, PanelText(i));
     painter.setClipping(false);
   }
+}
+
+void ClearUpperVectorRegisters() {
+#if defined(__x86_64__) || defined(__i386__)
+  // The lower halves, all that baseline code uses, are kept.
+  if (__builtin_cpu_supports("avx")) __asm__ volatile("vzeroupper");
+#endif
 }
 
 void ResetStatusTexts(IRunProgress& progress) {
@@ -201,10 +229,7 @@ void ShowMessageBox(const QString& text) {
   layout->addWidget(label);
   layout->addWidget(ok, 0, Qt::AlignHCenter);
   box.adjustSize();
-  if (screen) {
-    box.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, box.size(), screen->availableGeometry())
-                 .topLeft());
-  }
+  CentreOnScreen(box);
   box.exec();
 }
 

@@ -8,8 +8,8 @@
 #include <array>
 #include <chrono>
 #include <exception>
+#include <string>
 #include <string_view>
-#include <vector>
 
 #include "RunAnonymisation.h"
 
@@ -54,14 +54,21 @@ class TStatusBar final : public QWidget, public IRunProgress {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // A panel shows two spaces and its words: the last text given, or its
+  // default words after an empty one. Only the design texts come without
+  // the spaces.
   struct TPanel {
-    std::string_view defaultText;
-    std::vector<char> shown;  // the bytes on show are the first length ones
+    std::string_view defaultWords;
+    std::array<char, 64> words;  // the first length bytes, unless longWords holds them
     std::size_t length;
+    std::string longWords;
+    bool designText;
     int width;
   };
+  static constexpr std::size_t kInLongWords = std::size_t(-1);
 
   void Show(TPanel& panel, std::string_view text);
+  void ShowLong(TPanel& panel, std::string_view words);
   void RequestPaint();
   void RepaintIfDue();
   void FitFont();
@@ -77,6 +84,14 @@ class TStatusBar final : public QWidget, public IRunProgress {
   int callsUntilClockCheck_ = kCallsPerClockCheck;
   std::chrono::steady_clock::time_point lastPaint_{};
 };
+
+// Qt's own drawing code uses the processor's wide (AVX) vector instructions
+// and may leave the upper halves of the vector registers in use. Code built
+// for the baseline instruction set, as the run is, then pays extra on every
+// vector instruction, about a third more time for a whole run. Call this
+// after Qt has worked and before a long stretch of the program's own code;
+// it does nothing on processors without AVX.
+void ClearUpperVectorRegisters();
 
 // Puts the defaults back in the three status texts.
 void ResetStatusTexts(IRunProgress& progress);

@@ -407,6 +407,7 @@ void MainWindowTest::openen() {
     QCOMPARE(dialog.nameFilters(), QStringList{"GedCom bestanden (*.ged)"});
     QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
     QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFile);
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     QVERIFY(FileNameEdit(dialog)->text().isEmpty());
     QCOMPARE(dialog.directory().absolutePath(), QDir::currentPath());
     if (confirm) {
@@ -449,6 +450,7 @@ void MainWindowTest::opslaan() {
     QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
     QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
     QVERIFY(dialog.defaultSuffix().isEmpty());
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     QVERIFY(FileNameEdit(dialog)->text().isEmpty());
     if (typed.isEmpty()) {
       dialog.reject();
