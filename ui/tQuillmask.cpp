@@ -142,6 +142,8 @@ TfrmQuillmask::TfrmQuillmask(QStringList commandLine, QWidget* parent)
   setFixedSize(kClientSize);
   CentreOnScreen(*this);
 
+  // The parts in the order the user sees them; the window's own parts
+  // without a place on screen follow them. FormCreate runs once all exist.
   CreateKnoppenBalk();
   CreateQuillmaskPanel();
   CreateStatusBalk();
