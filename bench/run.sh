@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Times quillmask-cli on a generated 512 MiB GEDCOM file against a plain 64 KiB
-# copy of the same file and against an awk program with the same rules, with
-# the commands alternated and medians reported; then peak memory at 64 and
-# 512 MiB, and the window's run against quillmask-cli.
+# copy of the same file and against an awk program with the same rules (in
+# mawk, Debian's default awk, and in GNU awk), with the commands alternated and
+# medians reported; then peak memory at 64 and 512 MiB, and the window's run
+# against quillmask-cli.
 # Usage: bench/run.sh BUILD_DIR   (BENCH_ROUNDS sets the number of rounds, default 5)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -29,20 +30,24 @@ for round in $(seq "$rounds"); do
   record copy "$(seconds "$bin/plain_copy" "$input" "$data/out-copy.ged")"
   record cli "$(seconds "$bin/quillmask-cli" "$input" "$data/out-cli.ged")"
   if [ "$round" -le 3 ]; then
-    record awk "$(seconds sh -c 'LC_ALL=C exec awk -f "$1" "$2" > "$3"' sh "$here/anonymise.awk" "$input" "$data/out-awk.ged")"
+    for awk in mawk gawk; do
+      record "$awk" "$(seconds sh -c 'LC_ALL=C exec "$1" -f "$2" "$3" > "$4"' sh "$awk" "$here/anonymise.awk" "$input" "$data/out-awk.ged")"
+    done
   fi
   if [ -n "$window" ]; then record window "$("$here/window-run.sh" "$build" "$input" "$data/out-window.ged")"; fi
   echo "  round $round done"
 done
 cmp -s "$data/out-cli.ged" "$data/out-awk.ged" || echo "  note: awk output differs from quillmask-cli's"
 
-copy=$(median copy) cli=$(median cli) awk_time=$(median awk)
+copy=$(median copy) cli=$(median cli)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 echo
 echo "Medians (seconds):"
 echo "  plain 64 KiB copy   $copy"
 echo "  quillmask-cli       $cli   = $(ratio "$cli" "$copy") x the plain copy   (target: at most 2.0)"
-echo "  awk, same rules     $awk_time   = $(ratio "$awk_time" "$cli") x quillmask-cli   (target: at least 10)"
+for awk in mawk gawk; do
+  echo "  $awk, same rules    $(median $awk)   = $(ratio "$(median $awk)" "$cli") x quillmask-cli   (target: at least 10)"
+done
 if [ -n "$window" ]; then
   win=$(median window)
   echo "  window under Xvfb   $win   = $(ratio "$win" "$cli") x quillmask-cli   (target: at most 1.5)"
