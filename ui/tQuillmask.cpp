@@ -1,5 +1,7 @@
 #include "tQuillmask.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -8,12 +10,16 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QToolButton>
 
 #include "ProgramInfo.h"
+#include "tHelp.h"
 #include "uFuncties.h"
+#include "uShellCommands.h"
 #include "uWindowPlace.h"
+#include "vtInfoTool.h"
 
 std::string MailAddress;
 std::string HomepageAddress;
@@ -143,11 +149,14 @@ TfrmQuillmask::TfrmQuillmask(QStringList commandLine, QWidget* parent)
   CentreOnScreen(*this);
 
   // The parts in the order the user sees them; the window's own parts
-  // without a place on screen follow them. FormCreate runs once all exist.
+  // without a place on screen follow them. FormCreate runs once all exist,
+  // and the windows the popup menu shows come last.
   CreateKnoppenBalk();
   CreateQuillmaskPanel();
   CreateStatusBalk();
+  CreatePopupMenu();
   FormCreate();
+  CreateAuxWindows();
 }
 
 void TfrmQuillmask::CreateKnoppenBalk() {
@@ -212,7 +221,49 @@ void TfrmQuillmask::CreateStatusBalk() {
   sbarQuillmask->setGeometry(pnlStatusBalk->contentsRect());
 }
 
+void TfrmQuillmask::CreatePopupMenu() {
+  pmnuQuillmask = new QMenu(this);
+  pmnuQuillmask->setObjectName("pmnuQuillmask");
+  pmnuQuillmaskHelp = AddMenuItem("pmnuQuillmaskHelp", "Help", Qt::Key_F1, &TfrmQuillmask::pmnuQuillmaskHelpClick);
+  pmnuQuillmask->addSeparator()->setObjectName("pmnuRostermarkLijn01");
+  pmnuQuillmaskEmail = AddMenuItem("pmnuQuillmaskEmail", "Email", Qt::Key_F10, &TfrmQuillmask::pmnuQuillmaskEmailClick);
+  pmnuQuillmaskHomepage =
+      AddMenuItem("pmnuQuillmaskHomepage", "Homepage", Qt::Key_F11, &TfrmQuillmask::pmnuQuillmaskHomepageClick);
+  pmnuQuillmask->addSeparator()->setObjectName("pmnuRostermarkLijn02");
+  pmnuQuillmaskInfo = AddMenuItem("pmnuQuillmaskInfo", "Info", Qt::Key_F12, &TfrmQuillmask::pmnuQuillmaskInfoClick);
+}
+
+// One action is the menu item and the window's key: the key goes through
+// Qt's shortcut map before the window handles it in any other way. Its
+// context is the window, so the key works only while this window is the
+// active one, and not while the help or information window is open in front
+// of it.
+QAction* TfrmQuillmask::AddMenuItem(const char* name, const char* caption, Qt::Key key,
+                                    void (TfrmQuillmask::*handler)()) {
+  auto* item = new QAction(caption, this);
+  item->setObjectName(name);
+  item->setShortcut(key);
+  item->setShortcutContext(Qt::WindowShortcut);
+  // Some desktops leave the keys out of popup menus unless told otherwise.
+  item->setShortcutVisibleInContextMenu(true);
+  connect(item, &QAction::triggered, this, [this, handler] { CallHandler([this, handler] { (this->*handler)(); }); });
+  pmnuQuillmask->addAction(item);
+  addAction(item);
+  return item;
+}
+
+void TfrmQuillmask::CreateAuxWindows() {
+  frmHelp = new TfrmHelp(this);
+  frmvtInfoTool = new TfrmvtInfoTool(this);
+}
+
 void TfrmQuillmask::FormCreate() { RegisterProgramInfo(); }
+
+// A right click on any part of the window reaches the window itself, since
+// none of its parts has a menu of its own.
+void TfrmQuillmask::contextMenuEvent(QContextMenuEvent* event) {
+  CallHandler([this, event] { pmnuQuillmask->popup(event->globalPos()); });
+}
 
 // The window counts as activated when it is first shown: some desktops never
 // hand a new window the focus, and later activations change nothing.
@@ -254,6 +305,24 @@ void TfrmQuillmask::tbtnUitvoerenClick() {
 }
 
 void TfrmQuillmask::tbtnAfsluitenClick() { close(); }
+
+void TfrmQuillmask::pmnuQuillmaskHelpClick() { ShowModal(*frmHelp); }
+
+void TfrmQuillmask::pmnuQuillmaskEmailClick() { OpenMailTo(MailAddress); }
+
+void TfrmQuillmask::pmnuQuillmaskHomepageClick() { OpenHomepage(HomepageAddress); }
+
+void TfrmQuillmask::pmnuQuillmaskInfoClick() { ShowModal(*frmvtInfoTool); }
+
+// Coming back from a modal window is no new activation (that runs once, at
+// the first showing), so the fields and status texts stay as they were.
+// Most desktops hand the focus back to the window a dialog came from, but
+// not all do (no window manager, the offscreen platform); the main window
+// takes it back itself, so that its keys work again at once.
+void TfrmQuillmask::ShowModal(QDialog& window) {
+  window.exec();
+  activateWindow();
+}
 
 void TfrmQuillmask::ShowMessage(const std::string& text) { ShowMessageBox(QString::fromStdString(text)); }
 

@@ -3,6 +3,12 @@
 // file to write, starts the anonymisation with its progress in the status
 // bar, and quits. Closing the window ends the program.
 //
+// Its popup menu, opened by a right click anywhere in the window, holds the
+// secondary commands, which also answer to F1 (help), F10 (e-mail), F11
+// (homepage) and F12 (information) while this window is the active one. The
+// help and information windows it shows are its own: created hidden with it
+// and shown modally as often as asked.
+//
 // Children carry their names as objectName, for findChild.
 
 #include <QStringList>
@@ -12,11 +18,16 @@
 
 #include "RunAnonymisation.h"
 
+class QAction;
+class QDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QToolButton;
 class TStatusBar;
+class TfrmHelp;
+class TfrmvtInfoTool;
 
 // The program's support e-mail address and the maker's homepage, read from
 // the program information store when the main window is first shown; empty
@@ -32,9 +43,11 @@ class TfrmQuillmask final : public QWidget, public IRunHost {
   Q_OBJECT
 
  public:
-  // Builds the window and registers the program information in the store
-  // (FormCreate). commandLine is the program's own name followed by its
-  // arguments, as QCoreApplication::arguments() gives them.
+  // Builds the window, registers the program information in the store
+  // (FormCreate), and then creates the help window and the information
+  // window, hidden, in that order; the window owns both. commandLine is the
+  // program's own name followed by its arguments, as
+  // QCoreApplication::arguments() gives them.
   explicit TfrmQuillmask(QStringList commandLine, QWidget* parent = nullptr);
 
   // The run's host: the plain message box, and the application-wide wait
@@ -45,13 +58,18 @@ class TfrmQuillmask final : public QWidget, public IRunHost {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void CreateKnoppenBalk();
   void CreateQuillmaskPanel();
   void CreateStatusBalk();
+  void CreatePopupMenu();
+  void CreateAuxWindows();
   QToolButton* AddToolButton(const char* name, const char* caption, int& left, void (TfrmQuillmask::*handler)());
   void AddToolSeparator(const char* name, int width, int& left);
+  QAction* AddMenuItem(const char* name, const char* caption, Qt::Key key, void (TfrmQuillmask::*handler)());
+  void ShowModal(QDialog& window);
 
   void FormCreate();
   void FormActivate();
@@ -59,6 +77,10 @@ class TfrmQuillmask final : public QWidget, public IRunHost {
   void tbtnOpslaanClick();
   void tbtnUitvoerenClick();
   void tbtnAfsluitenClick();
+  void pmnuQuillmaskHelpClick();
+  void pmnuQuillmaskEmailClick();
+  void pmnuQuillmaskHomepageClick();
+  void pmnuQuillmaskInfoClick();
 
   const QStringList commandLine_;
   bool activated_ = false;
@@ -77,4 +99,11 @@ class TfrmQuillmask final : public QWidget, public IRunHost {
   QLineEdit* edtBestandOpslaan;
   QFrame* pnlStatusBalk;
   TStatusBar* sbarQuillmask;
+  QMenu* pmnuQuillmask;
+  QAction* pmnuQuillmaskHelp;
+  QAction* pmnuQuillmaskEmail;
+  QAction* pmnuQuillmaskHomepage;
+  QAction* pmnuQuillmaskInfo;
+  TfrmHelp* frmHelp;
+  TfrmvtInfoTool* frmvtInfoTool;
 };

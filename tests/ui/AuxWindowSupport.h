@@ -1,6 +1,7 @@
 #pragma once
 // Support for the tests of the help window, the information window and the
-// desktop launcher: a private registry store, and the records written into it.
+// desktop launcher: a private registry store, the records written into it,
+// and a launcher that records what the desktop would be asked to open.
 
 #include <QByteArray>
 #include <QTemporaryDir>
@@ -8,7 +9,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "uShellExecute.h"
 #include "vtReg.h"
 
 // Points XDG_CONFIG_HOME at a fresh temporary folder for its lifetime, so the
@@ -46,3 +49,9 @@ inline void WriteMakerValue(std::string_view name, std::string_view data) {
 inline void WriteProgramValue(std::string_view name, std::string_view data) {
   TRegWrite().Write(TRegRoot::CurrentUser, "Software\\Vantorel\\Quillmask\\1.00\\", "Programma\\", name, data);
 }
+
+// Collects every request instead of opening anything, for its lifetime.
+struct TRecordedRequests {
+  std::vector<TShellRequest> requests;
+  TShellLauncherOverride override{[this](const TShellRequest& request) { requests.push_back(request); }};
+};

@@ -16,48 +16,17 @@
 #include <QtTest>
 
 #include <fstream>
-#include <functional>
 #include <optional>
 #include <stdexcept>
 
 #include "AuxWindowSupport.h"
 #include "ProgramInfo.h"
 #include "RunAnonymisation.h"
+#include "WindowTestSupport.h"
 #include "tQuillmask.h"
 #include "uFuncties.h"
 
 namespace {
-
-template <typename T>
-T* Child(const QWidget& window, const char* name) {
-  T* child = window.findChild<T*>(name);
-  if (!child) qFatal("no child %s", name);
-  return child;
-}
-
-// Answers the next modal window that opens, from inside its own event loop.
-class TModalAnswer {
- public:
-  explicit TModalAnswer(std::function<void(QWidget&)> answer)
-      : previous_(QApplication::activeModalWidget()), answer_(std::move(answer)) {
-    timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (!modal || modal == previous_) return;
-      timer_.stop();
-      answered_ = true;
-      answer_(*modal);
-    });
-    timer_.start();
-  }
-  bool Answered() const { return answered_; }
-
- private:
-  QWidget* previous_;
-  std::function<void(QWidget&)> answer_;
-  QTimer timer_;
-  bool answered_ = false;
-};
 
 // What a message box or error box showed.
 struct TBoxSeen {
@@ -300,6 +269,8 @@ void MainWindowTest::captionsShowWhole() {
 }
 
 // The fields are filled by the commands only; the window keeps the focus.
+// The windows it owns (the popup menu, the help and information windows) have
+// focus of their own.
 void MainWindowTest::nothingTakesFocus() {
   const TfrmQuillmask& window = ShowWindow();
   for (const char* name : {"edtBestandOpenen", "edtBestandOpslaan"}) {
@@ -307,6 +278,7 @@ void MainWindowTest::nothingTakesFocus() {
     QVERIFY(Child<QLineEdit>(window, name)->text().isEmpty());
   }
   for (const QWidget* child : window.findChildren<QWidget*>()) {
+    if (child->window() != &window) continue;
     QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
   }
 }

@@ -11,7 +11,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "AuxWindowSupport.h"
 #include "ProgramInfo.h"
@@ -38,12 +37,6 @@ class ShellExecuteTest : public QObject {
 };
 
 namespace {
-
-// Collects every request instead of opening anything.
-struct TRecordedRequests {
-  std::vector<TShellRequest> requests;
-  TShellLauncherOverride override{[this](const TShellRequest& request) { requests.push_back(request); }};
-};
 
 // Puts a folder in front of PATH for its lifetime.
 class TPathPrefix {
