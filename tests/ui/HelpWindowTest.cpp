@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "tHelp.h"
+#include "WindowTestSupport.h"
 
 class HelpWindowTest : public QObject {
   Q_OBJECT
@@ -30,13 +31,6 @@ class HelpWindowTest : public QObject {
 };
 
 namespace {
-
-template <typename T>
-T* Child(const QWidget& window, const char* name) {
-  T* child = window.findChild<T*>(name);
-  if (!child) qFatal("no child %s", name);
-  return child;
-}
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "AuxWindowSupport.h"
 #include "ProgramInfo.h"
 #include "vtInfoTool.h"
+#include "WindowTestSupport.h"
 
 using TValues = QMap<QString, QString>;
 
@@ -53,13 +54,6 @@ namespace {
 
 const QStringList kDataLabels = {"lblProgrammaNaam", "lblVersieNummer", "lblVersieDatum", "lblNaam",
                                  "lblAdres",         "lblWoonplaats",   "lblTelefoon",    "lblSoftware"};
-
-template <typename T>
-T* Child(const QWidget& window, const QString& name) {
-  T* child = window.findChild<T*>(name);
-  if (!child) qFatal("no child %s", qPrintable(name));
-  return child;
-}
 
 QStringList DataLabelTexts(const TfrmvtInfoTool& window) {
   QStringList texts;

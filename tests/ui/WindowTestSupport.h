@@ -12,9 +12,9 @@
 // The window's part of that name and type; ends the test program when there
 // is none, since every check after it would be meaningless.
 template <typename T>
-T* Child(const QWidget& window, const char* name) {
+T* Child(const QWidget& window, const QString& name) {
   T* child = window.findChild<T*>(name);
-  if (!child) qFatal("no child %s", name);
+  if (!child) qFatal("no child %s", qPrintable(name));
   return child;
 }
 
