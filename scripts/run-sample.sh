@@ -5,9 +5,11 @@
 set -euo pipefail
 build=$1 sample=$2
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  exec "$build/bin/quillmask" "$sample"
+  "$build/bin/quillmask" "$sample" && exit 0
+  echo "The window could not be shown on this display: anonymising with quillmask-cli instead."
+else
+  echo "No display found (DISPLAY and WAYLAND_DISPLAY are empty): anonymising with quillmask-cli instead."
 fi
-echo "No display found (DISPLAY and WAYLAND_DISPLAY are empty): anonymising with quillmask-cli instead."
 out="$build/$(basename "${sample%.ged}")-anoniem.ged"
 "$build/bin/quillmask-cli" "$sample" "$out"
 echo "Anonymised $sample -> $out"
