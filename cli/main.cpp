@@ -16,8 +16,9 @@ constexpr int kExitInOutError = 1;
 constexpr int kExitUsage = 2;
 
 // Also the source of the manual page's synopsis, description, options and
-// exit statuses: keep its layout (a "Gebruik:" line, headings ending in ":",
-// entries indented with two blanks between term and text).
+// exit statuses (packaging/man/make-man-page.sh): keep its layout of a
+// "Gebruik:" line, headings ending in ":" after an empty line, and entries
+// indented, with two blanks between term and text.
 constexpr const char* kUsage =
     "Gebruik: quillmask-cli [OPTIE]... INVOER UITVOER\n"
     "Schrijft een geanonimiseerde kopie van het GEDCOM-bestand INVOER naar UITVOER:\n"
