@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(filter true 1 yes,$(CI)),ON,OFF)
 SAMPLE := samples/family.ged
 
-.PHONY: all deps build run test bench fuzz clean
+.PHONY: all deps build run test package screenshots bench fuzz clean
 
 all: build
 
@@ -21,6 +21,16 @@ test:
 	cmake -S . -B $(BUILD_DIR) -DQUILLMASK_WERROR=$(WERROR) -DBUILD_TESTING=ON
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
+
+# The Debian package, quillmask_<version>_<arch>.deb, into the build folder.
+package: build
+	scripts/install-deps.sh package
+	cd $(BUILD_DIR) && cpack -G DEB
+
+# The window as the software centre shows it, into packaging/screenshots/.
+screenshots: build
+	scripts/install-deps.sh screenshots
+	scripts/take-screenshots.sh $(BUILD_DIR) packaging/screenshots
 
 bench: build
 	scripts/install-deps.sh bench

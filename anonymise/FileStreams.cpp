@@ -29,6 +29,14 @@ int OpenOrRaise(const std::string& name, int flags, TFileAction action) {
   return fd;
 }
 
+// A descriptor of our own for a standard stream, so that closing it leaves
+// the process's stream open.
+int DuplicateOrRaise(int fd, TFileAction action) {
+  const int copy = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (copy < 0) RaiseInOutError(errno, action);
+  return copy;
+}
+
 // The error number of the failure, 0 when everything was written.
 int WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
@@ -56,6 +64,8 @@ TInputFile::TInputFile(const std::string& name) : fd_(OpenOrRaise(name, O_RDONLY
   Lock(fd_.Get(), F_RDLCK, TFileAction::OpenInput);
 }
 
+TInputFile::TInputFile(TStandardStream) : fd_(DuplicateOrRaise(STDIN_FILENO, TFileAction::OpenInput)) {}
+
 std::size_t TInputFile::Read(char* destination, std::size_t size) {
   for (;;) {
     const ssize_t got = ::read(fd_.Get(), destination, size);
@@ -81,6 +91,13 @@ TOutputFile::TOutputFile(const std::string& name)
   if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) RaiseInOutError(EACCES, TFileAction::CreateOutput);
   Lock(fd, F_WRLCK, TFileAction::CreateOutput);
   if (S_ISREG(status.st_mode) && ftruncate(fd, 0) != 0) RaiseInOutError(errno, TFileAction::CreateOutput);
+  writer_ = std::jthread([this](std::stop_token stop) { WriterLoop(std::move(stop)); });
+}
+
+TOutputFile::TOutputFile(TStandardStream)
+    : fd_(DuplicateOrRaise(STDOUT_FILENO, TFileAction::CreateOutput)),
+      filling_(kOutputBuffer),
+      writing_(kOutputBuffer) {
   writer_ = std::jthread([this](std::stop_token stop) { WriterLoop(std::move(stop)); });
 }
 

@@ -4,7 +4,9 @@
 // Sharing is emulated with open file description locks, so an output name
 // that denotes the input in any form (another path, a link, another letter
 // case) meets the input's lock and fails before a byte is written.
-// Every failure is thrown as EInOutError; destructors close without throwing.
+// The process's standard input and output take no lock: no name can meet
+// them. Every failure is thrown as EInOutError; destructors close without
+// throwing.
 
 #include <algorithm>
 #include <condition_variable>
@@ -37,9 +39,13 @@ class TFileDescriptor {
   int fd_ = -1;
 };
 
+// Tag for the process's standard input or output in place of a named file.
+struct TStandardStream {};
+
 class TInputFile final : public IByteSource {
  public:
   explicit TInputFile(const std::string& name);
+  explicit TInputFile(TStandardStream);
   std::size_t Read(char* destination, std::size_t size) override;
   void Close();
 
@@ -56,6 +62,9 @@ class TOutputFile {
   // emptied, and one without any write permission bit is refused, as a
   // read-only file would be.
   explicit TOutputFile(const std::string& name);
+  // Writes to standard output where it stands: a file it was redirected to
+  // is neither emptied nor locked.
+  explicit TOutputFile(TStandardStream);
   // After a failure elsewhere, what was handed to Write is still written,
   // as far as the file takes it.
   ~TOutputFile();

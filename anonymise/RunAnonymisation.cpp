@@ -23,10 +23,18 @@ bool IsExistingFile(const std::string& name) {
   return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
-const char* ValidationMessage(const std::string& inputName, const std::string& outputName) {
-  if (!IsExistingFile(inputName)) return "Er is geen bestand opgegeven om te openen.";
+// Which ends of a run are the process's standard streams instead of named files.
+struct TEnds {
+  bool standardInput = false;
+  bool standardOutput = false;
+};
+
+const char* ValidationMessage(const std::string& inputName, const std::string& outputName, TEnds ends) {
+  if (!ends.standardInput && !IsExistingFile(inputName)) return "Er is geen bestand opgegeven om te openen.";
   if (Trimmed(outputName).empty()) return "Er is geen bestand opgegeven om de gegevens op te slaan.";
-  if (Trimmed(inputName) == Trimmed(outputName)) return "Beide bestanden hebben dezelfde naam.";
+  if (!ends.standardInput && !ends.standardOutput && Trimmed(inputName) == Trimmed(outputName)) {
+    return "Beide bestanden hebben dezelfde naam.";
+  }
   return nullptr;
 }
 
@@ -41,24 +49,35 @@ class TBusyGuard {
   IRunHost& host_;
 };
 
-}  // namespace
-
-void RunAnonymisation(const std::string& inputName, const std::string& outputName, IRunProgress& progress,
-                      IRunHost& host) {
+void Run(const std::string& inputName, const std::string& outputName, TEnds ends, IRunProgress& progress,
+         IRunHost& host) {
   progress.ShowLinesRead({});
   progress.ShowElapsed({});
   progress.ShowLinesWritten({});
-  if (const char* message = ValidationMessage(inputName, outputName)) {
+  if (const char* message = ValidationMessage(inputName, outputName, ends)) {
     host.ShowMessage(message);
     return;
   }
 
   TBusyGuard busy(host);
   const std::uint32_t startTick = GetTickCount();
-  TInputFile input(inputName);
-  TOutputFile output(outputName);
+  TInputFile input = ends.standardInput ? TInputFile(TStandardStream()) : TInputFile(inputName);
+  TOutputFile output = ends.standardOutput ? TOutputFile(TStandardStream()) : TOutputFile(outputName);
   AnonymiseStream(input, output, progress);
   input.Close();
   output.Close();
   progress.ShowElapsed(FormatDuration(TicksBetween(startTick, GetTickCount())));
+}
+
+}  // namespace
+
+void RunAnonymisation(const std::string& inputName, const std::string& outputName, IRunProgress& progress,
+                      IRunHost& host) {
+  Run(inputName, outputName, TEnds(), progress, host);
+}
+
+void RunAnonymisationWithStandardStreams(const std::string& inputName, const std::string& outputName,
+                                         IRunProgress& progress, IRunHost& host) {
+  Run(inputName, outputName, {.standardInput = inputName == "-", .standardOutput = outputName == "-"}, progress,
+      host);
 }

@@ -37,3 +37,10 @@ class IRunHost {
 // The input file is never written to.
 void RunAnonymisation(const std::string& inputName, const std::string& outputName, IRunProgress& progress,
                       IRunHost& host);
+
+// The same run as a command line asks for it: the name "-" stands for
+// standard input as the input and for standard output as the output. A
+// standard stream needs no existing file, takes no lock and is never compared
+// with the other name; a real path is treated as by RunAnonymisation.
+void RunAnonymisationWithStandardStreams(const std::string& inputName, const std::string& outputName,
+                                         IRunProgress& progress, IRunHost& host);

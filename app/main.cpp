@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Quillmask");
   QApplication::setApplicationVersion(QUILLMASK_FILE_VERSION);
   QApplication::setOrganizationName("Vantorel");
-  QGuiApplication::setDesktopFileName("quillmask");
+  QGuiApplication::setDesktopFileName(QUILLMASK_APP_ID);  // the desktop entry's name
   QApplication::setWindowIcon(ApplicationIcon());
 
   TfrmQuillmask frmQuillmask(QCoreApplication::arguments());

@@ -6,7 +6,8 @@ namespace {
 constexpr auto kRefreshInterval = std::chrono::milliseconds(100);
 }
 
-TConsoleProgress::TConsoleProgress(std::FILE* stream) : stream_(stream), live_(isatty(fileno(stream)) == 1) {
+TConsoleProgress::TConsoleProgress(std::FILE* stream, bool wanted)
+    : stream_(stream), live_(wanted && isatty(fileno(stream)) == 1) {
   read_.reserve(64);
   written_.reserve(64);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Progress of a command-line run on standard error. When standard error is a
-// terminal, the counts are redrawn on one line at most about ten times a
-// second; otherwise nothing is shown.
+// Progress of a command-line run on standard error. When it is wanted and
+// standard error is a terminal, the counts are redrawn on one line at most
+// about ten times a second; otherwise nothing is shown.
 
 #include <chrono>
 #include <cstdio>
@@ -12,7 +12,7 @@
 
 class TConsoleProgress final : public IRunProgress {
  public:
-  explicit TConsoleProgress(std::FILE* stream);
+  TConsoleProgress(std::FILE* stream, bool wanted);
 
   void ShowLinesRead(std::string_view text) override { Update(read_, text); }
   void ShowElapsed(std::string_view text) override;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ConsoleProgress.h"
 #include "InOutError.h"
@@ -14,16 +15,59 @@ constexpr int kExitOk = 0;
 constexpr int kExitInOutError = 1;
 constexpr int kExitUsage = 2;
 
+// Also the source of the manual page's synopsis, description, options and
+// exit statuses (packaging/man/make-man-page.sh): keep its layout of a
+// "Gebruik:" line, headings ending in ":" after an empty line, and entries
+// indented, with two blanks between term and text.
 constexpr const char* kUsage =
-    "Usage: quillmask-cli INPUT OUTPUT\n"
-    "Writes an anonymised copy of the GEDCOM file INPUT to OUTPUT: name lines\n"
-    "are masked, notes are removed with their continuation lines, every other\n"
-    "line is copied as it stands. INPUT is never modified.\n"
+    "Gebruik: quillmask-cli [OPTIE]... INVOER UITVOER\n"
+    "Schrijft een geanonimiseerde kopie van het GEDCOM-bestand INVOER naar UITVOER:\n"
+    "naamregels worden gemaskeerd, notities vervallen met hun vervolgregels en\n"
+    "elke andere regel wordt overgenomen zoals hij is. INVOER wordt nooit gewijzigd.\n"
+    "Met - als INVOER wordt de standaardinvoer gelezen, met - als UITVOER wordt\n"
+    "naar de standaarduitvoer geschreven.\n"
     "\n"
-    "  --help     show this text\n"
-    "  --version  show the version\n"
+    "Opties:\n"
+    "  -q, --quiet    geen voortgangsregel tonen\n"
+    "      --help     deze tekst tonen\n"
+    "      --version  de versie tonen\n"
+    "      --         einde van de opties: een volgende naam mag met - beginnen\n"
     "\n"
-    "Exit status: 0 done, 1 input/output error, 2 wrong file names or usage.\n";
+    "Afsluitstatus:\n"
+    "  0  klaar\n"
+    "  1  invoer- of uitvoerfout\n"
+    "  2  verkeerde bestandsnamen of verkeerd gebruik\n";
+
+struct TCommandLine {
+  bool help = false;
+  bool version = false;
+  bool quiet = false;
+  bool unknownOption = false;
+  std::vector<std::string> names;
+};
+
+// Options may stand anywhere before "--"; "-" on its own is a name.
+TCommandLine ParseCommandLine(int argc, char* argv[]) {
+  TCommandLine line;
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+      line.names.emplace_back(argument);
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (argument == "--help") {
+      line.help = true;
+    } else if (argument == "--version") {
+      line.version = true;
+    } else if (argument == "-q" || argument == "--quiet") {
+      line.quiet = true;
+    } else {
+      line.unknownOption = true;
+    }
+  }
+  return line;
+}
 
 class TConsoleHost final : public IRunHost {
  public:
@@ -42,25 +86,24 @@ class TConsoleHost final : public IRunHost {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+  const TCommandLine line = ParseCommandLine(argc, argv);
+  if (line.help) {
     std::fputs(kUsage, stdout);
     return kExitOk;
   }
-  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+  if (line.version) {
     std::puts("quillmask-cli " QUILLMASK_VERSION);
     return kExitOk;
   }
-  // "--" ends the options, so that a file name may start with "-".
-  const int first = argc > 1 && std::string_view(argv[1]) == "--" ? 2 : 1;
-  if (argc - first != 2 || (first == 1 && argv[1][0] == '-' && argv[1][1] != '\0')) {
+  if (line.unknownOption || line.names.size() != 2) {
     std::fputs(kUsage, stderr);
     return kExitUsage;
   }
 
-  TConsoleProgress progress(stderr);
+  TConsoleProgress progress(stderr, !line.quiet);
   TConsoleHost host;
   try {
-    RunAnonymisation(argv[first], argv[first + 1], progress, host);
+    RunAnonymisationWithStandardStreams(line.names[0], line.names[1], progress, host);
   } catch (const EInOutError& error) {
     std::fprintf(stderr, "quillmask-cli: %s\n", WithFullStop(error.what()).c_str());
     return kExitInOutError;

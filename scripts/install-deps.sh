@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, and only those that are missing.
-# Usage: scripts/install-deps.sh build|test|bench|fuzz
+# Usage: scripts/install-deps.sh build|package|test|bench|fuzz|screenshots
 set -euo pipefail
 
 packages=(cmake make g++ pkgconf libsqlite3-dev qt6-base-dev xdg-utils)
+# CPack's Debian package: dpkg-shlibdeps, and file to find the programs.
+package=(dpkg-dev file)
 case "${1:-build}" in
   build) ;;
-  test) packages+=(libgtest-dev libgmock-dev) ;;
+  package) packages+=("${package[@]}") ;;
+  test) packages+=(libgtest-dev libgmock-dev "${package[@]}" lintian desktop-file-utils appstream man-db) ;;
   bench) packages+=(mawk gawk xvfb xauth xdotool openbox) ;;
   fuzz) packages+=(clang libclang-rt-dev) ;;
-  *) echo "usage: $0 build|test|bench|fuzz" >&2; exit 2 ;;
+  screenshots) packages+=(xvfb xauth xdotool openbox imagemagick fonts-dejavu-core) ;;
+  *) echo "usage: $0 build|package|test|bench|fuzz|screenshots" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -71,7 +71,7 @@ void RegisterProgramInfo() {
   const std::string folder = ProgramFolder();
   WriteAll(kProgramBase, "Programma\\",
            {{"Naam", "Quillmask"},
-            {"Versie", "1.00"},
+            {"Versie", kProgramVersion},
             {"Datum", "10 september 2006"},
             {"Exe", "Quillmask.exe"},
             {"Help", "Quillmask.hlp"},

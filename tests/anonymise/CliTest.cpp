@@ -2,12 +2,15 @@
 // corpus through it.
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "OutputProperties.h"
 #include "ReferenceAnonymiser.h"
@@ -23,11 +26,33 @@ struct TCliResult {
   std::string errorText;
 };
 
-TCliResult RunCli(const std::vector<std::string>& args, const TTempFolder& folder) {
+// Where the program's standard streams lead; by default standard input and
+// output are the test's own and standard error goes to a file whose text the
+// result holds.
+struct TStreams {
+  std::optional<std::string> input;  // bytes fed through a pipe
+  std::string outputFile;            // appended to, as ">>" would
+  int errorDescriptor = -1;          // e.g. a terminal
+};
+
+TCliResult RunCli(const std::vector<std::string>& args, const TTempFolder& folder, const TStreams& streams = {}) {
   const std::string errorFile = folder / "stderr.txt";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (streams.errorDescriptor >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, streams.errorDescriptor, 2);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  }
+  int pipeEnds[2] = {-1, -1};
+  if (streams.input) {
+    EXPECT_EQ(pipe(pipeEnds), 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], 0);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+  }
+  if (!streams.outputFile.empty()) {
+    posix_spawn_file_actions_addopen(&actions, 1, streams.outputFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  }
   std::vector<std::string> argv{QUILLMASK_CLI};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> pointers;
@@ -36,10 +61,48 @@ TCliResult RunCli(const std::vector<std::string>& args, const TTempFolder& folde
   pid_t pid = 0;
   EXPECT_EQ(posix_spawn(&pid, QUILLMASK_CLI, &actions, nullptr, pointers.data(), environ), 0);
   posix_spawn_file_actions_destroy(&actions);
+  if (streams.input) {
+    close(pipeEnds[0]);
+    EXPECT_EQ(write(pipeEnds[1], streams.input->data(), streams.input->size()),
+              static_cast<ssize_t>(streams.input->size()));
+    close(pipeEnds[1]);
+  }
   int status = 0;
   waitpid(pid, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(errorFile)};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+          streams.errorDescriptor >= 0 ? std::string() : ReadFile(errorFile)};
 }
+
+// A pseudo-terminal for the program's standard error.
+class TTerminal {
+ public:
+  TTerminal() : master_(posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK)) {
+    EXPECT_GE(master_, 0);
+    EXPECT_EQ(grantpt(master_), 0);
+    EXPECT_EQ(unlockpt(master_), 0);
+    slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
+    EXPECT_GE(slave_, 0);
+  }
+  ~TTerminal() {
+    close(slave_);
+    close(master_);
+  }
+  TTerminal(const TTerminal&) = delete;
+  TTerminal& operator=(const TTerminal&) = delete;
+
+  int Slave() const { return slave_; }
+  // What the programs wrote to the terminal so far.
+  std::string Shown() const {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = read(master_, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(got));
+    return text;
+  }
+
+ private:
+  int master_;
+  int slave_ = -1;
+};
 
 TEST(Cli, ExitStatusAndMessages) {
   TTempFolder folder;
@@ -69,7 +132,59 @@ TEST(Cli, ExitStatusAndMessages) {
   EXPECT_EQ(ReadFile(folder / "out.ged"), "0 HEAD\r\n   1 NAME ++++++/*** ******/\r\n");
   EXPECT_EQ(RunCli({"--help"}, folder).exitCode, 0);
   EXPECT_EQ(RunCli({"--version"}, folder).exitCode, 0);
-  EXPECT_NE(RunCli({"a"}, folder).errorText.find("Usage: quillmask-cli INPUT OUTPUT"), std::string::npos);
+  EXPECT_NE(RunCli({"a"}, folder).errorText.find("Gebruik: quillmask-cli [OPTIE]... INVOER UITVOER"),
+            std::string::npos);
+}
+
+// "-" names standard input or output. They take no lock and meet no
+// same-name rule, and output already in a redirected file stays.
+TEST(Cli, DashReadsStandardInputAndWritesStandardOutput) {
+  TTempFolder folder;
+  const std::string input = folder / "in.ged";
+  const std::string gedcom = "0 HEAD\n1 NAME Jan\n1 NOTE geheim\n2 CONT meer\n0 TRLR\n";
+  const std::string copy = "0 HEAD\r\n   1 NAME ++++++/*** ******/\r\n0 TRLR\r\n";
+  WriteFile(input, gedcom);
+  WriteFile(folder / "earlier.txt", "eerder\n");
+  struct {
+    std::vector<std::string> args;
+    TStreams streams;
+    std::string file;
+    std::string expected;
+  } cases[] = {
+      {{"-", folder / "out1.ged"}, {gedcom, "", -1}, folder / "out1.ged", copy},
+      {{input, "-"}, {std::nullopt, folder / "out2.ged", -1}, folder / "out2.ged", copy},
+      {{"-", "-"}, {gedcom, folder / "out3.ged", -1}, folder / "out3.ged", copy},
+      {{"--quiet", "-", "-"}, {"", folder / "out4.ged", -1}, folder / "out4.ged", ""},
+      {{input, "-"}, {std::nullopt, folder / "earlier.txt", -1}, folder / "earlier.txt", "eerder\n" + copy},
+  };
+  for (const auto& c : cases) {
+    const TCliResult result = RunCli(c.args, folder, c.streams);
+    EXPECT_EQ(result.exitCode, 0) << testing::PrintToString(c.args) << result.errorText;
+    EXPECT_EQ(result.errorText, "") << testing::PrintToString(c.args);
+    EXPECT_EQ(ReadFile(c.file), c.expected) << testing::PrintToString(c.args);
+  }
+  EXPECT_EQ(ReadFile(input), gedcom);
+}
+
+// The progress line shows on a terminal, and --quiet leaves it out.
+TEST(Cli, QuietLeavesOutTheProgressLine) {
+  TTempFolder folder;
+  const std::string input = folder / "in.ged";
+  WriteFile(input, "0 HEAD\n1 NOTE x\n0 TRLR\n");
+  const struct {
+    std::vector<std::string> options;
+    bool shown;
+  } cases[] = {{{}, true}, {{"--quiet"}, false}, {{"-q"}, false}};
+  for (const auto& c : cases) {
+    TTerminal terminal;
+    std::vector<std::string> args = c.options;
+    args.insert(args.end(), {input, folder / "out.ged"});
+    EXPECT_EQ(RunCli(args, folder, {std::nullopt, "", terminal.Slave()}).exitCode, 0);
+    const std::string shown = terminal.Shown();
+    EXPECT_EQ(shown.find("gelezen : 3") != std::string::npos, c.shown) << testing::PrintToString(args) << shown;
+    EXPECT_EQ(shown.find("geschreven : 2") != std::string::npos, c.shown) << testing::PrintToString(args);
+    EXPECT_EQ(shown.find("(00:00:00:0") != std::string::npos, c.shown) << testing::PrintToString(args);
+  }
 }
 
 TEST(Cli, FileNamesStartingWithADashAfterDoubleDash) {
