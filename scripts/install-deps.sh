@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake make g++ pkgconf libsqlite3-dev qt6-base-dev xdg-utils)
 case "${1:-build}" in
   build) ;;
-  test) packages+=(libgtest-dev libgmock-dev) ;;
+  test) packages+=(libgtest-dev libgmock-dev fonts-dejavu-core) ;;
   bench) packages+=(mawk gawk xvfb xauth xdotool openbox) ;;
   fuzz) packages+=(clang libclang-rt-dev) ;;
   *) echo "usage: $0 build|test|bench|fuzz" >&2; exit 2 ;;

@@ -32,7 +32,6 @@ constexpr int kBarHeight = 30;  // the button bar and the status bar panels
 constexpr int kBorder = 1;      // each panel's raised border
 constexpr int kEdgeHeight = 2;  // the etched line along the toolbar's top
 constexpr QSize kButtonSize{71, 21};
-constexpr int kButtonPadding = 4;  // room the button's frame takes on each side of its caption
 constexpr int kFieldLeft = 15;
 constexpr QSize kFieldSize{334, 21};
 constexpr int kDesignPixelHeight = 11;  // "MS Sans Serif" 8 points
@@ -53,13 +52,14 @@ QFont DesignFont(bool bold) {
 }
 
 // A face put in the place of "MS Sans Serif" is usually wider: the font of a
-// caption is made smaller until the caption shows whole.
-void FitCaption(QWidget& widget, const QString& caption, int room) {
+// widget is made smaller until the style needs no more than room pixels to
+// draw it, its frame and padding included.
+void FitToWidth(QWidget& widget, int room) {
   QFont font = widget.font();
-  while (QFontMetrics(font).horizontalAdvance(caption) > room && font.pixelSize() > kSmallestPixelHeight) {
+  while (widget.sizeHint().width() > room && font.pixelSize() > kSmallestPixelHeight) {
     font.setPixelSize(font.pixelSize() - 1);
+    widget.setFont(font);
   }
-  widget.setFont(font);
 }
 
 QFrame* NewPanel(QWidget* parent, const char* name, const QRect& geometry) {
@@ -74,7 +74,7 @@ QFrame* NewPanel(QWidget* parent, const char* name, const QRect& geometry) {
 QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, int top) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(name);
-  FitCaption(*label, caption, kFieldSize.width());
+  FitToWidth(*label, kFieldSize.width());
   label->move(kFieldLeft, top);
   label->adjustSize();
   return label;
@@ -188,7 +188,7 @@ QToolButton* TfrmQuillmask::AddToolButton(const char* name, const char* caption,
   button->setToolButtonStyle(Qt::ToolButtonTextOnly);
   button->setAutoRaise(false);
   button->setFocusPolicy(Qt::NoFocus);
-  FitCaption(*button, button->text(), kButtonSize.width() - 2 * kButtonPadding);
+  FitToWidth(*button, kButtonSize.width());
   button->setGeometry(QRect(QPoint(left, kEdgeHeight), kButtonSize));
   left += kButtonSize.width();
   connect(button, &QToolButton::clicked, this, [this, handler] { CallHandler([this, handler] { (this->*handler)(); }); });

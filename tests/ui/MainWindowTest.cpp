@@ -261,10 +261,14 @@ void MainWindowTest::captionsShowWhole() {
     const QToolButton* button = Child<QToolButton>(window, name);
     QVERIFY2(button->sizeHint().width() <= button->width(), name);
   }
+  // A label is as wide as its text; what counts is the part of it that shows
+  // inside its panel's border.
+  const QFrame* panel = Child<QFrame>(window, "pnlQuillmask");
   for (const char* name : {"lblBestandOpenen", "lblBestandOpslaan"}) {
     const QLabel* label = Child<QLabel>(window, name);
-    QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(), name);
-    QVERIFY2(label->geometry().right() < 15 + 334, name);
+    const QRect shown = QRect(label->mapTo(panel, QPoint(0, 0)), label->size()) & panel->contentsRect();
+    QVERIFY2(shown.width() >= label->sizeHint().width(), name);
+    QVERIFY2(shown.right() < 15 + 334, name);
   }
 }
 
