@@ -139,7 +139,7 @@ QString FirstArgument(const QStringList& commandLine) {
 }
 
 TfrmQuillmask::TfrmQuillmask(QStringList commandLine, QWidget* parent)
-    : QWidget(parent), commandLine_(std::move(commandLine)) {
+    : QWidget(parent), commandLine_(std::move(commandLine)), startFolder_(QDir::currentPath()) {
   setObjectName("frmQuillmask");
   setWindowTitle("Quillmask");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -278,7 +278,13 @@ void TfrmQuillmask::FormActivate() {
   ResetStatusTexts(*sbarQuillmask);
   MailAddress = ReadMailAddress();
   HomepageAddress = ReadHomepageAddress();
-  if (const QString file = FirstArgument(commandLine_); !file.isEmpty()) edtBestandOpenen->setText(file);
+  if (const QString file = FirstArgument(commandLine_); !file.isEmpty()) edtBestandOpenen->setText(AbsoluteName(file));
+}
+
+// The dialogs change the current folder, so a name is kept whole, relative
+// to the folder the program was started in.
+QString TfrmQuillmask::AbsoluteName(const QString& name) const {
+  return QDir::toNativeSeparators(QDir(startFolder_).absoluteFilePath(name));
 }
 
 void TfrmQuillmask::tbtnOpenenClick() {

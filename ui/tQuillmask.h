@@ -70,6 +70,7 @@ class TfrmQuillmask final : public QWidget, public IRunHost {
   void AddToolSeparator(const char* name, int width, int& left);
   QAction* AddMenuItem(const char* name, const char* caption, Qt::Key key, void (TfrmQuillmask::*handler)());
   void ShowModal(QDialog& window);
+  QString AbsoluteName(const QString& name) const;
 
   void FormCreate();
   void FormActivate();
@@ -83,6 +84,7 @@ class TfrmQuillmask final : public QWidget, public IRunHost {
   void pmnuQuillmaskInfoClick();
 
   const QStringList commandLine_;
+  const QString startFolder_;
   bool activated_ = false;
 
   // Owned by the window through Qt's parent ownership.

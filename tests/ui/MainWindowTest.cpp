@@ -117,6 +117,7 @@ class MainWindowTest : public QObject {
   void shownWithoutActivation();
   void commandLine_data();
   void commandLine();
+  void relativeArgumentAfterOpslaan();
   void openen_data();
   void openen();
   void opslaan_data();
@@ -350,13 +351,38 @@ void MainWindowTest::commandLine_data() {
   QTest::newRow("not tested") << QStringList{"quillmask", "bestaat niet"} << "bestaat niet";
 }
 
+// A relative name is shown whole, relative to the folder the program was
+// started in, since the dialogs change the current folder.
 void MainWindowTest::commandLine() {
   QFETCH(QStringList, arguments);
   QFETCH(QString, input);
   QCOMPARE(FirstArgument(arguments), input);
   ShowWindow(arguments);
-  QCOMPARE(Field("edtBestandOpenen").text(), input);
+  QCOMPARE(Field("edtBestandOpenen").text(), input.isEmpty() ? input : QDir(folder_->path()).absoluteFilePath(input));
   QVERIFY(Field("edtBestandOpslaan").text().isEmpty());
+}
+
+// As "make run" starts it: a relative name on the command line, then the
+// copy saved into another folder.
+void MainWindowTest::relativeArgumentAfterOpslaan() {
+  WriteFile(folder_->filePath("familie.ged"), kThreeLines);
+  QDir(folder_->path()).mkdir("kopieen");
+  ShowWindow({"quillmask", "familie.ged"});
+  TModalAnswer answer([&](QWidget& modal) {
+    auto& dialog = dynamic_cast<QFileDialog&>(modal);
+    dialog.selectFile(folder_->filePath("kopieen/kopie.ged"));
+    Confirm(dialog);
+  });
+  Click("tbtnOpslaan");
+  QVERIFY(answer.Answered());
+  QCOMPARE(QDir::currentPath(), folder_->filePath("kopieen"));
+
+  QString message;
+  TModalAnswer noMessage([&](QWidget& box) { message = ReadAndClose(box).text; });
+  Click("tbtnUitvoeren");
+  QVERIFY2(message.isEmpty(), qPrintable(message));
+  QCOMPARE(ReadFile(folder_->filePath("kopieen/kopie.ged")), kThreeLines);
+  QCOMPARE(StatusBar().PanelText(2), "  geschreven : 3");
 }
 
 void MainWindowTest::openen_data() {
