@@ -17,14 +17,18 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-bool IsExistingFile(const std::string& name) {
+// Anything else would be opened but might never end, or never begin.
+bool IsInput(const std::string& name, const TRunOptions& options) {
   std::error_code error;
   const auto status = std::filesystem::status(name, error);
-  return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+  if (error) return false;
+  return std::filesystem::is_regular_file(status) ||
+         (options.acceptStreamInput && std::filesystem::is_fifo(status));
 }
 
-const char* ValidationMessage(const std::string& inputName, const std::string& outputName) {
-  if (!IsExistingFile(inputName)) return "Er is geen bestand opgegeven om te openen.";
+const char* ValidationMessage(const std::string& inputName, const std::string& outputName,
+                              const TRunOptions& options) {
+  if (!IsInput(inputName, options)) return "Er is geen bestand opgegeven om te openen.";
   if (Trimmed(outputName).empty()) return "Er is geen bestand opgegeven om de gegevens op te slaan.";
   if (Trimmed(inputName) == Trimmed(outputName)) return "Beide bestanden hebben dezelfde naam.";
   return nullptr;
@@ -44,11 +48,11 @@ class TBusyGuard {
 }  // namespace
 
 void RunAnonymisation(const std::string& inputName, const std::string& outputName, IRunProgress& progress,
-                      IRunHost& host) {
+                      IRunHost& host, const TRunOptions& options) {
   progress.ShowLinesRead({});
   progress.ShowElapsed({});
   progress.ShowLinesWritten({});
-  if (const char* message = ValidationMessage(inputName, outputName)) {
+  if (const char* message = ValidationMessage(inputName, outputName, options)) {
     host.ShowMessage(message);
     return;
   }

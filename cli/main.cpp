@@ -18,7 +18,8 @@ constexpr const char* kUsage =
     "Usage: quillmask-cli INPUT OUTPUT\n"
     "Writes an anonymised copy of the GEDCOM file INPUT to OUTPUT: name lines\n"
     "are masked, notes are removed with their continuation lines, every other\n"
-    "line is copied as it stands. INPUT is never modified.\n"
+    "line is copied as it stands. INPUT is never modified. INPUT is a regular\n"
+    "file or a pipe, read until its writer closes it; a device is refused.\n"
     "\n"
     "  --help     show this text\n"
     "  --version  show the version\n"
@@ -60,7 +61,7 @@ int main(int argc, char* argv[]) {
   TConsoleProgress progress(stderr);
   TConsoleHost host;
   try {
-    RunAnonymisation(argv[first], argv[first + 1], progress, host);
+    RunAnonymisation(argv[first], argv[first + 1], progress, host, TRunOptions{.acceptStreamInput = true});
   } catch (const EInOutError& error) {
     std::fprintf(stderr, "quillmask-cli: %s\n", WithFullStop(error.what()).c_str());
     return kExitInOutError;

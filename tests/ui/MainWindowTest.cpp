@@ -525,6 +525,7 @@ void MainWindowTest::validationMessages_data() {
   QTest::newRow("no input") << "" << "" << "Er is geen bestand opgegeven om te openen.";
   QTest::newRow("input missing") << "ontbreekt.ged" << "kopie.ged" << "Er is geen bestand opgegeven om te openen.";
   QTest::newRow("input is a folder") << "map" << "kopie.ged" << "Er is geen bestand opgegeven om te openen.";
+  QTest::newRow("input is a device") << "/dev/null" << "kopie.ged" << "Er is geen bestand opgegeven om te openen.";
   QTest::newRow("no output") << "bestaat.ged" << "" << "Er is geen bestand opgegeven om de gegevens op te slaan.";
   QTest::newRow("same names") << "bestaat.ged" << "bestaat.ged" << "Beide bestanden hebben dezelfde naam.";
 }
@@ -536,7 +537,7 @@ void MainWindowTest::validationMessages() {
   WriteFile(folder_->filePath("bestaat.ged"), kThreeLines);
   QDir(folder_->path()).mkdir("map");
   ShowWindow();
-  Field("edtBestandOpenen").setText(input.isEmpty() ? input : folder_->filePath(input));
+  Field("edtBestandOpenen").setText(input.isEmpty() ? input : QDir(folder_->path()).absoluteFilePath(input));
   Field("edtBestandOpslaan").setText(output.isEmpty() ? output : folder_->filePath(output));
   StatusBar().ShowLinesRead("gelezen : 9");
 
