@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include <array>
-#include <chrono>
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -75,14 +75,13 @@ class TStatusBar final : public QWidget, public IRunProgress {
   QRect FrameRect(int index) const;
   QRect TextArea(int index) const;
 
-  // Reading the clock on every call would cost more than the call itself.
-  static constexpr int kCallsPerClockCheck = 256;
-  static constexpr std::chrono::milliseconds kFrameInterval{16};
+  // The clock is read on every call, so that a paint is never late by more
+  // than one line, however long the lines are.
+  static constexpr std::int64_t kFrameMilliseconds = 16;
 
   std::array<TPanel, kPanelCount> panels_;
   bool paintRequested_ = false;
-  int callsUntilClockCheck_ = kCallsPerClockCheck;
-  std::chrono::steady_clock::time_point lastPaint_{};
+  std::int64_t lastPaint_ = 0;  // CoarseMilliseconds
 };
 
 // Qt's own drawing code uses the processor's wide (AVX) vector instructions
