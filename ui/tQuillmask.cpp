@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QToolButton>
 
@@ -127,6 +130,14 @@ void TakeChosenFile(const QFileDialog& dialog, QLineEdit& field) {
   QDir::setCurrent(QFileInfo(name).absolutePath());
 }
 
+// The one local file, not a folder, that a drag carries; empty for anything
+// else.
+QString DraggedFile(const QMimeData* data) {
+  if (!data || data->urls().size() != 1 || !data->urls().first().isLocalFile()) return {};
+  const QString file = data->urls().first().toLocalFile();
+  return QFileInfo(file).isDir() ? QString() : file;
+}
+
 std::string FileName(const QLineEdit& field) { return QFile::encodeName(field.text()).toStdString(); }
 
 }  // namespace
@@ -146,6 +157,7 @@ TfrmQuillmask::TfrmQuillmask(QStringList commandLine, QWidget* parent)
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(DesignFont(false));
   setFixedSize(kClientSize);
+  setAcceptDrops(true);
   CentreOnScreen(*this);
 
   // The parts in the order the user sees them; the window's own parts
@@ -263,6 +275,23 @@ void TfrmQuillmask::FormCreate() { RegisterProgramInfo(); }
 // none of its parts has a menu of its own.
 void TfrmQuillmask::contextMenuEvent(QContextMenuEvent* event) {
   CallHandler([this, event] { pmnuQuillmask->popup(event->globalPos()); });
+}
+
+// Anything but one local file is refused, so the drag cursor says so.
+void TfrmQuillmask::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TfrmQuillmask::dropEvent(QDropEvent* event) {
+  const QString file = DraggedFile(event->mimeData());
+  if (file.isEmpty()) return;
+  event->acceptProposedAction();
+  CallHandler([this, &file] { FormDragDrop(file); });
+}
+
+void TfrmQuillmask::FormDragDrop(const QString& file) {
+  ResetStatusTexts(*sbarQuillmask);
+  edtBestandOpenen->setText(AbsoluteName(file));
 }
 
 // The window counts as activated when it is first shown: some desktops never

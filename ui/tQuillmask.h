@@ -9,6 +9,9 @@
 // help and information windows it shows are its own: created hidden with it
 // and shown modally as often as asked.
 //
+// A GEDCOM file dragged from a file manager may be dropped anywhere on the
+// window: it goes into the input field as a command-line argument would.
+//
 // Children carry their names as objectName, for findChild.
 
 #include <QStringList>
@@ -59,6 +62,8 @@ class TfrmQuillmask final : public QWidget, public IRunHost {
  protected:
   void showEvent(QShowEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateKnoppenBalk();
@@ -74,6 +79,7 @@ class TfrmQuillmask final : public QWidget, public IRunHost {
 
   void FormCreate();
   void FormActivate();
+  void FormDragDrop(const QString& file);
   void tbtnOpenenClick();
   void tbtnOpslaanClick();
   void tbtnUitvoerenClick();

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -118,6 +119,8 @@ class MainWindowTest : public QObject {
   void commandLine_data();
   void commandLine();
   void relativeArgumentAfterOpslaan();
+  void droppedFile_data();
+  void droppedFile();
   void openen_data();
   void openen();
   void opslaan_data();
@@ -383,6 +386,49 @@ void MainWindowTest::relativeArgumentAfterOpslaan() {
   QVERIFY2(message.isEmpty(), qPrintable(message));
   QCOMPARE(ReadFile(folder_->filePath("kopieen/kopie.ged")), kThreeLines);
   QCOMPARE(StatusBar().PanelText(2), "  geschreven : 3");
+}
+
+void MainWindowTest::droppedFile_data() {
+  QTest::addColumn<QStringList>("urls");  // relative to the test's folder, where "familie.ged" exists
+  QTest::addColumn<bool>("taken");
+  QTest::newRow("one local file") << QStringList{"familie.ged"} << true;
+  QTest::newRow("two files") << QStringList{"familie.ged", "ander.ged"} << false;
+  QTest::newRow("a folder") << QStringList{"map"} << false;
+  QTest::newRow("a web address") << QStringList{"https://example.org/familie.ged"} << false;
+  QTest::newRow("no file at all") << QStringList{} << false;
+}
+
+// What a file manager's drag offers; only one local file is taken, as if
+// it had been named on the command line.
+void MainWindowTest::droppedFile() {
+  QFETCH(QStringList, urls);
+  QFETCH(bool, taken);
+  WriteFile(folder_->filePath("familie.ged"), kThreeLines);
+  WriteFile(folder_->filePath("ander.ged"), kThreeLines);
+  QDir(folder_->path()).mkdir("map");
+  TfrmQuillmask& window = ShowWindow({"quillmask", "eerder.ged"});
+  const QString before = Field("edtBestandOpenen").text();
+  StatusBar().ShowLinesRead("gelezen : 9");
+  QMimeData data;
+  QList<QUrl> dragged;
+  for (const QString& url : urls) {
+    dragged << (url.contains(':') ? QUrl(url) : QUrl::fromLocalFile(folder_->filePath(url)));
+  }
+  data.setUrls(dragged);
+  if (urls.isEmpty()) data.setText("familie.ged");
+  // Dragged over the input field, which passes it on to the window.
+  const QPoint over = Field("edtBestandOpenen").mapTo(&window, QPoint(5, 5));
+
+  QDragEnterEvent enter(over, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &enter);
+  QCOMPARE(enter.isAccepted(), taken);
+  QDropEvent drop(QPointF(over), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &drop);
+
+  QVERIFY(window.acceptDrops());
+  QCOMPARE(drop.isAccepted(), taken);
+  QCOMPARE(Field("edtBestandOpenen").text(), taken ? folder_->filePath("familie.ged") : before);
+  QCOMPARE(StatusBar().PanelText(0), taken ? kDefaults[0] : "  gelezen : 9");
 }
 
 void MainWindowTest::openen_data() {
