@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 
 #include "tQuillmask.h"
+#include "uTranslation.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ int main(int argc, char* argv[]) {
   QApplication::setOrganizationName("Vantorel");
   QGuiApplication::setDesktopFileName("quillmask");
   QApplication::setWindowIcon(ApplicationIcon());
+  InstallDutchQtTexts(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
   TfrmQuillmask frmQuillmask(QCoreApplication::arguments());
   frmQuillmask.show();

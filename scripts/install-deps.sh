@@ -3,7 +3,7 @@
 # Usage: scripts/install-deps.sh build|test|bench|fuzz
 set -euo pipefail
 
-packages=(cmake make g++ pkgconf libsqlite3-dev qt6-base-dev xdg-utils)
+packages=(cmake make g++ pkgconf libsqlite3-dev qt6-base-dev qt6-translations-l10n xdg-utils)
 case "${1:-build}" in
   build) ;;
   test) packages+=(libgtest-dev libgmock-dev fonts-dejavu-core) ;;
