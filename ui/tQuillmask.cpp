@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include "ProgramInfo.h"
+#include "StoreBudget.h"
 #include "tHelp.h"
 #include "uFuncties.h"
 #include "uShellCommands.h"
@@ -269,7 +270,10 @@ void TfrmQuillmask::CreateAuxWindows() {
   frmvtInfoTool = new TfrmvtInfoTool(this);
 }
 
-void TfrmQuillmask::FormCreate() { RegisterProgramInfo(); }
+void TfrmQuillmask::FormCreate() {
+  const TStoreBudgetScope storeWork(startUpStoreBudget_);
+  RegisterProgramInfo();
+}
 
 // A right click on any part of the window reaches the window itself, since
 // none of its parts has a menu of its own.
@@ -305,8 +309,11 @@ void TfrmQuillmask::FormActivate() {
   activated_ = true;
   sbarQuillmask->LayoutStatusPanels();
   ResetStatusTexts(*sbarQuillmask);
-  MailAddress = ReadMailAddress();
-  HomepageAddress = ReadHomepageAddress();
+  {
+    const TStoreBudgetScope storeWork(startUpStoreBudget_);
+    MailAddress = ReadMailAddress();
+    HomepageAddress = ReadHomepageAddress();
+  }
   if (const QString file = FirstArgument(commandLine_); !file.isEmpty()) edtBestandOpenen->setText(AbsoluteName(file));
 }
 

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "RunAnonymisation.h"
+#include "StoreBudget.h"
 
 class QAction;
 class QDialog;
@@ -92,6 +93,9 @@ class TfrmQuillmask final : public QWidget, public IRunHost {
   const QStringList commandLine_;
   const QString startFolder_;
   bool activated_ = false;
+  // The registration at creation and the reads of the activation share it,
+  // so that a locked store delays the start by one budget at most.
+  TStoreBudget startUpStoreBudget_;
 
   // Owned by the window through Qt's parent ownership.
   QFrame* pnlKnoppenBalk;

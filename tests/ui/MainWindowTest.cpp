@@ -22,6 +22,7 @@
 
 #include "AuxWindowSupport.h"
 #include "ProgramInfo.h"
+#include "StoreBudget.h"
 #include "RunAnonymisation.h"
 #include "WindowTestSupport.h"
 #include "tQuillmask.h"
@@ -115,6 +116,7 @@ class MainWindowTest : public QObject {
   void captionsShowWhole();
   void nothingTakesFocus();
   void startUpAndActivation();
+  void lockedStoreDelaysTheStartByOneBudget();
   void shownWithoutActivation();
   void commandLine_data();
   void commandLine();
@@ -329,6 +331,20 @@ void MainWindowTest::startUpAndActivation() {
   QCOMPARE(StatusBar().PanelText(0), "  gelezen : 3");
   QCOMPARE(Field("edtBestandOpenen").text(), "/data/ander.ged");
   QCOMPARE(MailAddress, mailAddress);
+}
+
+// Another program holding the store locked delays the start by the one
+// budget of its store work, not by the wait of each of its operations.
+void MainWindowTest::lockedStoreDelaysTheStartByOneBudget() {
+  const TStoreLockedElsewhere lock;
+  QVERIFY(lock.IsLocked());
+  QElapsedTimer timer;
+  timer.start();
+  ShowWindow({"quillmask", "/data/stamboom.ged"});
+  const qint64 milliseconds = timer.elapsed();
+  QVERIFY2(milliseconds < 2 * TStoreBudget::kPerAction.count(), qPrintable(QString::number(milliseconds)));
+  QCOMPARE(Field("edtBestandOpenen").text(), "/data/stamboom.ged");
+  QCOMPARE(StatusTexts(StatusBar()), kDefaults);
 }
 
 // Where the desktop never hands the new window the focus, the first showing
