@@ -769,7 +769,7 @@ void MainWindowTest::closing() {
     if (withButton) {
       Click("tbtnAfsluiten");
     } else {
-      window_->close();
+      ClickCloseBox(*window_);
     }
   });
   QTimer notEnded;
