@@ -17,7 +17,6 @@
 #endif
 
 #include "InOutError.h"
-#include "uCoarseClock.h"
 #include "uWindowPlace.h"
 
 namespace {
@@ -176,7 +175,7 @@ void TStatusBar::RequestPaint() {
 void TStatusBar::RepaintIfDue() {
   // More than one paint per display frame can never be seen, and each one
   // costs as much as thousands of lines.
-  if (CoarseMilliseconds() - lastPaint_ >= kFrameMilliseconds) {
+  if (frames_.FramePassed()) {
     repaint();
     ClearUpperVectorRegisters();
   }
@@ -184,7 +183,6 @@ void TStatusBar::RepaintIfDue() {
 
 void TStatusBar::paintEvent(QPaintEvent*) {
   paintRequested_ = false;
-  lastPaint_ = CoarseMilliseconds();
   QPainter painter(this);
   for (int i = 0; i < kPanelCount; ++i) {
     qDrawShadePanel(&painter, FrameRect(i), palette(), true, 1);

@@ -6,12 +6,13 @@
 #include <QWidget>
 
 #include <array>
-#include <cstdint>
+#include <chrono>
 #include <exception>
 #include <string>
 #include <string_view>
 
 #include "RunAnonymisation.h"
+#include "uFrameTicker.h"
 
 // The status bar: three text panels (lines read, elapsed time of the last run,
 // lines written), and the progress sink of a run.
@@ -75,13 +76,11 @@ class TStatusBar final : public QWidget, public IRunProgress {
   QRect FrameRect(int index) const;
   QRect TextArea(int index) const;
 
-  // The clock is read on every call, so that a paint is never late by more
-  // than one line, however long the lines are.
-  static constexpr std::int64_t kFrameMilliseconds = 16;
-
   std::array<TPanel, kPanelCount> panels_;
   bool paintRequested_ = false;
-  std::int64_t lastPaint_ = 0;  // CoarseMilliseconds
+  // Asked at every call, so that a paint is late by one line at most,
+  // however long the lines are.
+  TFrameTicker frames_{std::chrono::milliseconds(16)};
 };
 
 // Qt's own drawing code uses the processor's wide (AVX) vector instructions

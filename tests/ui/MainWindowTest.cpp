@@ -486,7 +486,7 @@ void MainWindowTest::openen() {
   QVERIFY(answer.Answered());
   QCOMPARE(statusDuringDialog, kDefaults);
   QCOMPARE(StatusTexts(StatusBar()), kDefaults);
-  QCOMPARE(Field("edtBestandOpenen").text(), confirm ? QDir::toNativeSeparators(chosen) : "eerder.ged");
+  QCOMPARE(Field("edtBestandOpenen").text(), QDir::toNativeSeparators(confirm ? chosen : folder_->filePath("eerder.ged")));
   QCOMPARE(QDir::currentPath(), confirm ? folder_->filePath("stamboom") : folder_->path());
 }
 
