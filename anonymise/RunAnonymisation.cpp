@@ -17,10 +17,13 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-bool IsExistingFile(const std::string& name) {
+// Anything else would be opened but might never end, or never begin.
+bool IsInput(const std::string& name, const TRunOptions& options) {
   std::error_code error;
   const auto status = std::filesystem::status(name, error);
-  return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+  if (error) return false;
+  return std::filesystem::is_regular_file(status) ||
+         (options.acceptStreamInput && std::filesystem::is_fifo(status));
 }
 
 // Which ends of a run are the process's standard streams instead of named files.
@@ -29,8 +32,9 @@ struct TEnds {
   bool standardOutput = false;
 };
 
-const char* ValidationMessage(const std::string& inputName, const std::string& outputName, TEnds ends) {
-  if (!ends.standardInput && !IsExistingFile(inputName)) return "Er is geen bestand opgegeven om te openen.";
+const char* ValidationMessage(const std::string& inputName, const std::string& outputName,
+                              const TRunOptions& options, TEnds ends) {
+  if (!ends.standardInput && !IsInput(inputName, options)) return "Er is geen bestand opgegeven om te openen.";
   if (Trimmed(outputName).empty()) return "Er is geen bestand opgegeven om de gegevens op te slaan.";
   if (!ends.standardInput && !ends.standardOutput && Trimmed(inputName) == Trimmed(outputName)) {
     return "Beide bestanden hebben dezelfde naam.";
@@ -49,12 +53,16 @@ class TBusyGuard {
   IRunHost& host_;
 };
 
-void Run(const std::string& inputName, const std::string& outputName, TEnds ends, IRunProgress& progress,
-         IRunHost& host) {
+}  // namespace
+
+void RunAnonymisation(const std::string& inputName, const std::string& outputName, IRunProgress& progress,
+                      IRunHost& host, const TRunOptions& options) {
+  const TEnds ends{.standardInput = options.dashIsStandardStream && inputName == "-",
+                   .standardOutput = options.dashIsStandardStream && outputName == "-"};
   progress.ShowLinesRead({});
   progress.ShowElapsed({});
   progress.ShowLinesWritten({});
-  if (const char* message = ValidationMessage(inputName, outputName, ends)) {
+  if (const char* message = ValidationMessage(inputName, outputName, options, ends)) {
     host.ShowMessage(message);
     return;
   }
@@ -67,17 +75,4 @@ void Run(const std::string& inputName, const std::string& outputName, TEnds ends
   input.Close();
   output.Close();
   progress.ShowElapsed(FormatDuration(TicksBetween(startTick, GetTickCount())));
-}
-
-}  // namespace
-
-void RunAnonymisation(const std::string& inputName, const std::string& outputName, IRunProgress& progress,
-                      IRunHost& host) {
-  Run(inputName, outputName, TEnds(), progress, host);
-}
-
-void RunAnonymisationWithStandardStreams(const std::string& inputName, const std::string& outputName,
-                                         IRunProgress& progress, IRunHost& host) {
-  Run(inputName, outputName, {.standardInput = inputName == "-", .standardOutput = outputName == "-"}, progress,
-      host);
 }

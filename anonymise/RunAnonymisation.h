@@ -31,16 +31,22 @@ class IRunHost {
   ~IRunHost() = default;
 };
 
+// What a caller may ask of a run beyond the window's defaults.
+struct TRunOptions {
+  // Also read a pipe or FIFO, which ends when its writer closes it, as a
+  // command line hands one over. By default, as in the window, only a
+  // regular file is an input. A device (a terminal, /dev/zero) never is: it
+  // may never end.
+  bool acceptStreamInput = false;
+  // The name "-" stands for standard input as the input and for standard
+  // output as the output, as on a command line. A standard stream needs no
+  // existing file, takes no lock and is never compared with the other name.
+  bool dashIsStandardStream = false;
+};
+
 // Runs once. A wrong file name is answered through host.ShowMessage and the
 // run returns without touching a file; input/output failures are thrown as
 // EInOutError after both files are closed and host.EndBusy() has been called.
 // The input file is never written to.
 void RunAnonymisation(const std::string& inputName, const std::string& outputName, IRunProgress& progress,
-                      IRunHost& host);
-
-// The same run as a command line asks for it: the name "-" stands for
-// standard input as the input and for standard output as the output. A
-// standard stream needs no existing file, takes no lock and is never compared
-// with the other name; a real path is treated as by RunAnonymisation.
-void RunAnonymisationWithStandardStreams(const std::string& inputName, const std::string& outputName,
-                                         IRunProgress& progress, IRunHost& host);
+                      IRunHost& host, const TRunOptions& options = {});

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 
 #include "tQuillmask.h"
+#include "uTranslation.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ int main(int argc, char* argv[]) {
   QApplication::setOrganizationName("Vantorel");
   QGuiApplication::setDesktopFileName(QUILLMASK_APP_ID);  // the desktop entry's name
   QApplication::setWindowIcon(ApplicationIcon());
+  InstallDutchQtTexts(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
   TfrmQuillmask frmQuillmask(QCoreApplication::arguments());
   frmQuillmask.show();

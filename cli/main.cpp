@@ -24,8 +24,9 @@ constexpr const char* kUsage =
     "Schrijft een geanonimiseerde kopie van het GEDCOM-bestand INVOER naar UITVOER:\n"
     "naamregels worden gemaskeerd, notities vervallen met hun vervolgregels en\n"
     "elke andere regel wordt overgenomen zoals hij is. INVOER wordt nooit gewijzigd.\n"
-    "Met - als INVOER wordt de standaardinvoer gelezen, met - als UITVOER wordt\n"
-    "naar de standaarduitvoer geschreven.\n"
+    "INVOER is een gewoon bestand of een pijp, gelezen tot de schrijver hem sluit;\n"
+    "een apparaat wordt geweigerd. Met - als INVOER wordt de standaardinvoer\n"
+    "gelezen, met - als UITVOER wordt naar de standaarduitvoer geschreven.\n"
     "\n"
     "Opties:\n"
     "  -q, --quiet    geen voortgangsregel tonen\n"
@@ -103,7 +104,8 @@ int main(int argc, char* argv[]) {
   TConsoleProgress progress(stderr, !line.quiet);
   TConsoleHost host;
   try {
-    RunAnonymisationWithStandardStreams(line.names[0], line.names[1], progress, host);
+    RunAnonymisation(line.names[0], line.names[1], progress, host,
+                     TRunOptions{.acceptStreamInput = true, .dashIsStandardStream = true});
   } catch (const EInOutError& error) {
     std::fprintf(stderr, "quillmask-cli: %s\n", WithFullStop(error.what()).c_str());
     return kExitInOutError;

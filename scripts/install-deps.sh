@@ -3,13 +3,13 @@
 # Usage: scripts/install-deps.sh build|package|test|bench|fuzz|screenshots
 set -euo pipefail
 
-packages=(cmake make g++ pkgconf libsqlite3-dev qt6-base-dev xdg-utils)
+packages=(cmake make g++ pkgconf libsqlite3-dev qt6-base-dev qt6-translations-l10n xdg-utils)
 # CPack's Debian package: dpkg-shlibdeps, and file to find the programs.
 package=(dpkg-dev file)
 case "${1:-build}" in
   build) ;;
   package) packages+=("${package[@]}") ;;
-  test) packages+=(libgtest-dev libgmock-dev "${package[@]}" lintian desktop-file-utils appstream man-db) ;;
+  test) packages+=(libgtest-dev libgmock-dev fonts-dejavu-core "${package[@]}" lintian desktop-file-utils appstream man-db) ;;
   bench) packages+=(mawk gawk xvfb xauth xdotool openbox) ;;
   fuzz) packages+=(clang libclang-rt-dev) ;;
   screenshots) packages+=(xvfb xauth xdotool openbox imagemagick fonts-dejavu-core) ;;

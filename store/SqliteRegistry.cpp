@@ -11,6 +11,8 @@
 #include <string_view>
 #include <thread>
 
+#include "StoreBudget.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -126,12 +128,24 @@ int WaitForLock(void* deadline, int /*attempts*/) {
   return 1;
 }
 
+// The moment an operation starting now must give up waiting: after its own
+// busy timeout, or sooner when the action's budget ends first.
+std::chrono::steady_clock::time_point Deadline(std::chrono::steady_clock::time_point now,
+                                               const TStoreBudget* budget) {
+  if (budget && budget->Left() <= std::chrono::steady_clock::duration::zero()) throw TStoreFailure{};
+  return now + (budget ? std::min<std::chrono::steady_clock::duration>(kBusyTimeout, budget->Left()) : kBusyTimeout);
+}
+
 // One connection to the store, with full access: a file that SQLite could
 // only open read-only (no permission for this user) counts as a failure.
-// Waits for other connections' locks until its deadline.
+// Waits for other connections' locks until its deadline, and charges the
+// time it was open to the budget in force.
 class TConnection {
  public:
-  TConnection(const fs::path& file, int flags) : deadline_(std::chrono::steady_clock::now() + kBusyTimeout) {
+  TConnection(const fs::path& file, int flags)
+      : budget_(CurrentStoreBudget()),
+        opened_(std::chrono::steady_clock::now()),
+        deadline_(Deadline(opened_, budget_)) {
     sqlite3* raw = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
     db_.reset(raw);
@@ -142,9 +156,16 @@ class TConnection {
   TConnection(const TConnection&) = delete;
   TConnection& operator=(const TConnection&) = delete;
 
+  ~TConnection() {
+    db_.reset();
+    if (budget_) budget_->Spend(std::chrono::steady_clock::now() - opened_);
+  }
+
   sqlite3* get() const { return db_.get(); }
 
  private:
+  TStoreBudget* budget_;
+  std::chrono::steady_clock::time_point opened_;
   std::chrono::steady_clock::time_point deadline_;
   TDb db_;
 };

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,10 +13,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QToolButton>
 
 #include "ProgramInfo.h"
+#include "StoreBudget.h"
 #include "tHelp.h"
 #include "uFuncties.h"
 #include "uShellCommands.h"
@@ -32,7 +36,6 @@ constexpr int kBarHeight = 30;  // the button bar and the status bar panels
 constexpr int kBorder = 1;      // each panel's raised border
 constexpr int kEdgeHeight = 2;  // the etched line along the toolbar's top
 constexpr QSize kButtonSize{71, 21};
-constexpr int kButtonPadding = 4;  // room the button's frame takes on each side of its caption
 constexpr int kFieldLeft = 15;
 constexpr QSize kFieldSize{334, 21};
 constexpr int kDesignPixelHeight = 11;  // "MS Sans Serif" 8 points
@@ -53,13 +56,14 @@ QFont DesignFont(bool bold) {
 }
 
 // A face put in the place of "MS Sans Serif" is usually wider: the font of a
-// caption is made smaller until the caption shows whole.
-void FitCaption(QWidget& widget, const QString& caption, int room) {
+// widget is made smaller until the style needs no more than room pixels to
+// draw it, its frame and padding included.
+void FitToWidth(QWidget& widget, int room) {
   QFont font = widget.font();
-  while (QFontMetrics(font).horizontalAdvance(caption) > room && font.pixelSize() > kSmallestPixelHeight) {
+  while (widget.sizeHint().width() > room && font.pixelSize() > kSmallestPixelHeight) {
     font.setPixelSize(font.pixelSize() - 1);
+    widget.setFont(font);
   }
-  widget.setFont(font);
 }
 
 QFrame* NewPanel(QWidget* parent, const char* name, const QRect& geometry) {
@@ -74,7 +78,7 @@ QFrame* NewPanel(QWidget* parent, const char* name, const QRect& geometry) {
 QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, int top) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(name);
-  FitCaption(*label, caption, kFieldSize.width());
+  FitToWidth(*label, kFieldSize.width());
   label->move(kFieldLeft, top);
   label->adjustSize();
   return label;
@@ -127,6 +131,14 @@ void TakeChosenFile(const QFileDialog& dialog, QLineEdit& field) {
   QDir::setCurrent(QFileInfo(name).absolutePath());
 }
 
+// The one local file, not a folder, that a drag carries; empty for anything
+// else.
+QString DraggedFile(const QMimeData* data) {
+  if (!data || data->urls().size() != 1 || !data->urls().first().isLocalFile()) return {};
+  const QString file = data->urls().first().toLocalFile();
+  return QFileInfo(file).isDir() ? QString() : file;
+}
+
 std::string FileName(const QLineEdit& field) { return QFile::encodeName(field.text()).toStdString(); }
 
 }  // namespace
@@ -139,13 +151,14 @@ QString FirstArgument(const QStringList& commandLine) {
 }
 
 TfrmQuillmask::TfrmQuillmask(QStringList commandLine, QWidget* parent)
-    : QWidget(parent), commandLine_(std::move(commandLine)) {
+    : QWidget(parent), commandLine_(std::move(commandLine)), startFolder_(QDir::currentPath()) {
   setObjectName("frmQuillmask");
   setWindowTitle("Quillmask");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(DesignFont(false));
   setFixedSize(kClientSize);
+  setAcceptDrops(true);
   CentreOnScreen(*this);
 
   // The parts in the order the user sees them; the window's own parts
@@ -188,7 +201,7 @@ QToolButton* TfrmQuillmask::AddToolButton(const char* name, const char* caption,
   button->setToolButtonStyle(Qt::ToolButtonTextOnly);
   button->setAutoRaise(false);
   button->setFocusPolicy(Qt::NoFocus);
-  FitCaption(*button, button->text(), kButtonSize.width() - 2 * kButtonPadding);
+  FitToWidth(*button, kButtonSize.width());
   button->setGeometry(QRect(QPoint(left, kEdgeHeight), kButtonSize));
   left += kButtonSize.width();
   connect(button, &QToolButton::clicked, this, [this, handler] { CallHandler([this, handler] { (this->*handler)(); }); });
@@ -257,12 +270,32 @@ void TfrmQuillmask::CreateAuxWindows() {
   frmvtInfoTool = new TfrmvtInfoTool(this);
 }
 
-void TfrmQuillmask::FormCreate() { RegisterProgramInfo(); }
+void TfrmQuillmask::FormCreate() {
+  const TStoreBudgetScope storeWork(startUpStoreBudget_);
+  RegisterProgramInfo();
+}
 
 // A right click on any part of the window reaches the window itself, since
 // none of its parts has a menu of its own.
 void TfrmQuillmask::contextMenuEvent(QContextMenuEvent* event) {
   CallHandler([this, event] { pmnuQuillmask->popup(event->globalPos()); });
+}
+
+// Anything but one local file is refused, so the drag cursor says so.
+void TfrmQuillmask::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TfrmQuillmask::dropEvent(QDropEvent* event) {
+  const QString file = DraggedFile(event->mimeData());
+  if (file.isEmpty()) return;
+  event->acceptProposedAction();
+  CallHandler([this, &file] { FormDragDrop(file); });
+}
+
+void TfrmQuillmask::FormDragDrop(const QString& file) {
+  ResetStatusTexts(*sbarQuillmask);
+  edtBestandOpenen->setText(AbsoluteName(file));
 }
 
 // The window counts as activated when it is first shown: some desktops never
@@ -276,9 +309,18 @@ void TfrmQuillmask::FormActivate() {
   activated_ = true;
   sbarQuillmask->LayoutStatusPanels();
   ResetStatusTexts(*sbarQuillmask);
-  MailAddress = ReadMailAddress();
-  HomepageAddress = ReadHomepageAddress();
-  if (const QString file = FirstArgument(commandLine_); !file.isEmpty()) edtBestandOpenen->setText(file);
+  {
+    const TStoreBudgetScope storeWork(startUpStoreBudget_);
+    MailAddress = ReadMailAddress();
+    HomepageAddress = ReadHomepageAddress();
+  }
+  if (const QString file = FirstArgument(commandLine_); !file.isEmpty()) edtBestandOpenen->setText(AbsoluteName(file));
+}
+
+// The dialogs change the current folder, so a name is kept whole, relative
+// to the folder the program was started in.
+QString TfrmQuillmask::AbsoluteName(const QString& name) const {
+  return QDir::toNativeSeparators(QDir(startFolder_).absoluteFilePath(name));
 }
 
 void TfrmQuillmask::tbtnOpenenClick() {

@@ -9,6 +9,9 @@
 // help and information windows it shows are its own: created hidden with it
 // and shown modally as often as asked.
 //
+// A GEDCOM file dragged from a file manager may be dropped anywhere on the
+// window: it goes into the input field as a command-line argument would.
+//
 // Children carry their names as objectName, for findChild.
 
 #include <QStringList>
@@ -17,6 +20,7 @@
 #include <string>
 
 #include "RunAnonymisation.h"
+#include "StoreBudget.h"
 
 class QAction;
 class QDialog;
@@ -59,6 +63,8 @@ class TfrmQuillmask final : public QWidget, public IRunHost {
  protected:
   void showEvent(QShowEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateKnoppenBalk();
@@ -70,9 +76,11 @@ class TfrmQuillmask final : public QWidget, public IRunHost {
   void AddToolSeparator(const char* name, int width, int& left);
   QAction* AddMenuItem(const char* name, const char* caption, Qt::Key key, void (TfrmQuillmask::*handler)());
   void ShowModal(QDialog& window);
+  QString AbsoluteName(const QString& name) const;
 
   void FormCreate();
   void FormActivate();
+  void FormDragDrop(const QString& file);
   void tbtnOpenenClick();
   void tbtnOpslaanClick();
   void tbtnUitvoerenClick();
@@ -83,7 +91,11 @@ class TfrmQuillmask final : public QWidget, public IRunHost {
   void pmnuQuillmaskInfoClick();
 
   const QStringList commandLine_;
+  const QString startFolder_;
   bool activated_ = false;
+  // The registration at creation and the reads of the activation share it,
+  // so that a locked store delays the start by one budget at most.
+  TStoreBudget startUpStoreBudget_;
 
   // Owned by the window through Qt's parent ownership.
   QFrame* pnlKnoppenBalk;

@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 #include "InOutError.h"
 #include "uWindowPlace.h"
@@ -104,7 +107,7 @@ void TStatusBar::Show(TPanel& panel, std::string_view text) {
   }
   panel.designText = false;
   if (!paintRequested_) RequestPaint();
-  if (--callsUntilClockCheck_ == 0) RepaintIfDue();
+  RepaintIfDue();
 }
 
 // Longer than any count: not worth keeping out of the heap.
@@ -170,10 +173,9 @@ void TStatusBar::RequestPaint() {
 }
 
 void TStatusBar::RepaintIfDue() {
-  callsUntilClockCheck_ = kCallsPerClockCheck;
   // More than one paint per display frame can never be seen, and each one
   // costs as much as thousands of lines.
-  if (std::chrono::steady_clock::now() - lastPaint_ >= kFrameInterval) {
+  if (frames_.FramePassed()) {
     repaint();
     ClearUpperVectorRegisters();
   }
@@ -181,7 +183,6 @@ void TStatusBar::RepaintIfDue() {
 
 void TStatusBar::paintEvent(QPaintEvent*) {
   paintRequested_ = false;
-  lastPaint_ = std::chrono::steady_clock::now();
   QPainter painter(this);
   for (int i = 0; i < kPanelCount; ++i) {
     qDrawShadePanel(&painter, FrameRect(i), palette(), true, 1);
@@ -192,10 +193,18 @@ void TStatusBar::paintEvent(QPaintEvent*) {
   }
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+// Built for AVX on its own, so that the compiler knows what the instruction
+// does to the registers; the rest of the program stays baseline code.
+namespace {
+[[gnu::target("avx")]] void ZeroUpperHalves() { _mm256_zeroupper(); }
+}  // namespace
+#endif
+
 void ClearUpperVectorRegisters() {
 #if defined(__x86_64__) || defined(__i386__)
   // The lower halves, all that baseline code uses, are kept.
-  if (__builtin_cpu_supports("avx")) __asm__ volatile("vzeroupper");
+  if (__builtin_cpu_supports("avx")) ZeroUpperHalves();
 #endif
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "RunAnonymisation.h"
+#include "uFrameTicker.h"
 
 // The status bar: three text panels (lines read, elapsed time of the last run,
 // lines written), and the progress sink of a run.
@@ -75,14 +76,11 @@ class TStatusBar final : public QWidget, public IRunProgress {
   QRect FrameRect(int index) const;
   QRect TextArea(int index) const;
 
-  // Reading the clock on every call would cost more than the call itself.
-  static constexpr int kCallsPerClockCheck = 256;
-  static constexpr std::chrono::milliseconds kFrameInterval{16};
-
   std::array<TPanel, kPanelCount> panels_;
   bool paintRequested_ = false;
-  int callsUntilClockCheck_ = kCallsPerClockCheck;
-  std::chrono::steady_clock::time_point lastPaint_{};
+  // Asked at every call, so that a paint is late by one line at most,
+  // however long the lines are.
+  TFrameTicker frames_{std::chrono::milliseconds(16)};
 };
 
 // Qt's own drawing code uses the processor's wide (AVX) vector instructions

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,15 @@ namespace {
 TShellLauncher& CurrentLauncher() {
   static TShellLauncher launcher = LaunchOnDesktop;
   return launcher;
+}
+
+// A URI's scheme is case-insensitive, but some desktops look up its handler
+// by the scheme as it is written: "Mailto:" would find no mail program.
+QString WithLowerCaseScheme(QString text) {
+  static const QRegularExpression scheme("^[A-Za-z][A-Za-z0-9+.-]*(?=:)");
+  const QRegularExpressionMatch match = scheme.match(text);
+  if (match.hasMatch()) text.replace(0, match.capturedLength(), match.captured().toLower());
+  return text;
 }
 
 }  // namespace
@@ -25,7 +35,7 @@ void LaunchOnDesktop(const TShellRequest& request) {
   // given, without a shell, and double-forks so the opener becomes no child
   // of ours. A desktop without xdg-open simply opens nothing, as the shell
   // shows nothing for an address no program handles.
-  static_cast<void>(QProcess::startDetached("xdg-open", {QString::fromStdString(request.file)}));
+  static_cast<void>(QProcess::startDetached("xdg-open", {WithLowerCaseScheme(QString::fromStdString(request.file))}));
 }
 
 TShellLauncherOverride::TShellLauncherOverride(TShellLauncher launcher)

@@ -20,7 +20,8 @@ using TShellLauncher = std::function<void(const TShellRequest&)>;
 void ShellExecute(std::string verb, std::string file);
 
 // The desktop's own launcher. For the verb "Open" (in any letter case) it
-// starts xdg-open with file as its one and only argument: directly, so no
+// starts xdg-open with file as its one and only argument, its URI scheme
+// (the letters before the first ":") in lower case: directly, so no
 // shell ever reads the text, and detached, so it is neither waited for nor
 // left behind as a child of ours. Whether it could be started is not looked
 // at. Other verbs have no meaning on this desktop and start nothing.

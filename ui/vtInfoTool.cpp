@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "ProgramInfo.h"
+#include "StoreBudget.h"
 #include "uFonts.h"
 #include "uWindowPlace.h"
 
@@ -95,7 +96,10 @@ TfrmvtInfoTool::TfrmvtInfoTool(QWidget* parent)
   connect(bbtnSluiten, &QPushButton::clicked, this, &TfrmvtInfoTool::bbtnSluitenClick);
 }
 
+// A store locked by another program delays a showing by one budget at most.
 void TfrmvtInfoTool::LoadInfo() {
+  TStoreBudget budget;
+  const TStoreBudgetScope storeWork(budget);
   lblProgrammaNaam->setText(Text(ReadProgramName()));
   lblVersieNummer->setText("versie " + Text(ReadProgramVersion()));
   lblVersieDatum->setText(Text(ReadProgramDate()));

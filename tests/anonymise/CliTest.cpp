@@ -35,7 +35,9 @@ struct TStreams {
   int errorDescriptor = -1;          // e.g. a terminal
 };
 
-TCliResult RunCli(const std::vector<std::string>& args, const TTempFolder& folder, const TStreams& streams = {}) {
+// Runs program with argv (its own name first).
+TCliResult Spawn(const char* program, std::vector<std::string> argv, const TTempFolder& folder,
+                 const TStreams& streams = {}) {
   const std::string errorFile = folder / "stderr.txt";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -53,13 +55,11 @@ TCliResult RunCli(const std::vector<std::string>& args, const TTempFolder& folde
   if (!streams.outputFile.empty()) {
     posix_spawn_file_actions_addopen(&actions, 1, streams.outputFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   }
-  std::vector<std::string> argv{QUILLMASK_CLI};
-  argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> pointers;
   for (auto& arg : argv) pointers.push_back(arg.data());
   pointers.push_back(nullptr);
   pid_t pid = 0;
-  EXPECT_EQ(posix_spawn(&pid, QUILLMASK_CLI, &actions, nullptr, pointers.data(), environ), 0);
+  EXPECT_EQ(posix_spawnp(&pid, program, &actions, nullptr, pointers.data(), environ), 0);
   posix_spawn_file_actions_destroy(&actions);
   if (streams.input) {
     close(pipeEnds[0]);
@@ -103,6 +103,12 @@ class TTerminal {
   int master_;
   int slave_ = -1;
 };
+
+TCliResult RunCli(const std::vector<std::string>& args, const TTempFolder& folder, const TStreams& streams = {}) {
+  std::vector<std::string> argv{QUILLMASK_CLI};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return Spawn(QUILLMASK_CLI, std::move(argv), folder, streams);
+}
 
 TEST(Cli, ExitStatusAndMessages) {
   TTempFolder folder;
@@ -193,6 +199,22 @@ TEST(Cli, FileNamesStartingWithADashAfterDoubleDash) {
   WriteFile("-in.ged", "0 HEAD\n");
   EXPECT_EQ(RunCli({"--", "-in.ged", "-out.ged"}, folder).exitCode, 0);
   EXPECT_EQ(ReadFile("-out.ged"), "0 HEAD\r\n");
+}
+
+// A pipe from another program, as bash hands it over, is read to its end; a
+// device, which might never end, is refused like a missing file.
+TEST(Cli, ReadsAPipeButNoDevice) {
+  TTempFolder folder;
+  const std::string output = folder / "out.ged";
+  const auto piped = Spawn("bash", {"bash", "-c", R"(exec "$0" <(printf '0 HEAD\n1 NAME Jan\n') "$1")", QUILLMASK_CLI, output},
+                           folder);
+  EXPECT_EQ(piped.exitCode, 0) << piped.errorText;
+  EXPECT_EQ(ReadFile(output), "0 HEAD\r\n   1 NAME ++++++/*** ******/\r\n");
+
+  const auto device = RunCli({"/dev/null", folder / "apparaat.ged"}, folder);
+  EXPECT_EQ(device.exitCode, 2);
+  EXPECT_EQ(device.errorText, "quillmask-cli: Er is geen bestand opgegeven om te openen.\n");
+  EXPECT_FALSE(fs::exists(folder / "apparaat.ged"));
 }
 
 // Real files written by other programs: whatever line ends and encodings they

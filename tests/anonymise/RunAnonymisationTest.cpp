@@ -1,11 +1,13 @@
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "InOutError.h"
 #include "ReferenceAnonymiser.h"
@@ -80,6 +82,7 @@ TEST_F(RunTest, WrongNamesAreAnsweredWithAMessageAndTouchNoFile) {
   } cases[] = {
       {folder / "missing.ged", output, "Er is geen bestand opgegeven om te openen."},
       {folder / "map", output, "Er is geen bestand opgegeven om te openen."},
+      {"/dev/null", output, "Er is geen bestand opgegeven om te openen."},
       {"", output, "Er is geen bestand opgegeven om te openen."},
       {input, "", "Er is geen bestand opgegeven om de gegevens op te slaan."},
       {input, " \t\r\n ", "Er is geen bestand opgegeven om de gegevens op te slaan."},
@@ -98,6 +101,55 @@ TEST_F(RunTest, WrongNamesAreAnsweredWithAMessageAndTouchNoFile) {
   }
   EXPECT_FALSE(fs::exists(output));
   EXPECT_EQ(ReadFile(input), kFamily);
+}
+
+// Writes bytes into a FIFO once a reader has opened it. Whoever did not
+// read from it lets the writer go by opening it without waiting.
+class TFifoWriter {
+ public:
+  TFifoWriter(std::string name, std::string bytes)
+      : name_(std::move(name)), writer_([this, bytes = std::move(bytes)] {
+          const int fd = ::open(name_.c_str(), O_WRONLY);
+          if (fd < 0) return;
+          static_cast<void>(!::write(fd, bytes.data(), bytes.size()));
+          ::close(fd);
+        }) {}
+  ~TFifoWriter() {
+    const int fd = ::open(name_.c_str(), O_RDONLY | O_NONBLOCK);
+    writer_.join();
+    if (fd >= 0) ::close(fd);
+  }
+  TFifoWriter(const TFifoWriter&) = delete;
+  TFifoWriter& operator=(const TFifoWriter&) = delete;
+
+ private:
+  std::string name_;
+  std::thread writer_;
+};
+
+// The window takes regular files only: a FIFO might never be written to. A
+// caller that asks for it reads one to its end.
+TEST_F(RunTest, FifoIsAnInputOnlyWhenAskedFor) {
+  const std::string fifo = folder / "pijp.ged";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  {
+    TFifoWriter writer(fifo, kFamily);
+    Run(fifo, output);
+  }
+  EXPECT_EQ(host.messages, std::vector<std::string>{"Er is geen bestand opgegeven om te openen."});
+  EXPECT_FALSE(fs::exists(output));
+
+  TRecordingHost streamHost;
+  {
+    TFifoWriter writer(fifo, kFamily);
+    RunAnonymisation(fifo, output, progress, streamHost, TRunOptions{.acceptStreamInput = true});
+  }
+  EXPECT_TRUE(streamHost.messages.empty());
+  EXPECT_EQ(ReadFile(output), ReferenceAnonymise(kFamily));
+
+  // A device may never end, asked for or not.
+  RunAnonymisation("/dev/null", folder / "apparaat.ged", progress, streamHost, TRunOptions{.acceptStreamInput = true});
+  EXPECT_EQ(streamHost.messages, std::vector<std::string>{"Er is geen bestand opgegeven om te openen."});
 }
 
 TEST_F(RunTest, OutputThatIsTheInputUnderAnotherNameFailsAsSharingViolation) {

@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <functional>
 
+#include "StoreBudget.h"
 #include "StoreFixture.h"
 #include "vtReg.h"
 
@@ -226,6 +228,38 @@ TEST_F(TUntouchableStore, LockedByAnotherProgramPastTheBusyTimeout) {
   other.Exec("ROLLBACK");
   EXPECT_EQ(Read(kKey, "Naam"), "oud");
   EXPECT_THAT(other.Column("PRAGMA integrity_check"), ElementsAre("ok"));
+}
+
+// The operations of one user action wait for another program's lock no
+// longer than the action's budget together; once it is spent they fail at
+// once, even when the lock is gone.
+TEST_F(TUntouchableStore, LockedStoreCostsOneBudgetPerAction) {
+  using std::chrono::milliseconds;
+  Write(kKey, "Naam", "oud");
+  TRawStore other(StoreFile());
+  other.Exec("BEGIN EXCLUSIVE");
+
+  TStoreBudget budget(milliseconds(300));
+  const auto start = std::chrono::steady_clock::now();
+  {
+    const TStoreBudgetScope action(budget);
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(Read(kKey, "Naam"), "");
+      Write(kKey, "Naam", "nieuw");
+    }
+  }
+  // Each operation alone would have waited two seconds.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(1500));
+  EXPECT_LE(budget.Left(), milliseconds(0));
+
+  other.Exec("ROLLBACK");
+  {
+    const TStoreBudgetScope action(budget);
+    EXPECT_EQ(Read(kKey, "Naam"), "");
+  }
+  TStoreBudget next;
+  const TStoreBudgetScope nextAction(next);
+  EXPECT_EQ(Read(kKey, "Naam"), "oud");
 }
 
 TEST_F(TRegWriteRead, EmptyFileBecomesAStore) {

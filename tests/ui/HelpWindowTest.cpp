@@ -135,7 +135,7 @@ void HelpWindowTest::closing() {
     if (withButton) {
       Child<QPushButton>(frmHelp, "bbtnSluiten")->click();
     } else {
-      frmHelp.close();
+      ClickCloseBox(frmHelp);
     }
   });
   frmHelp.exec();

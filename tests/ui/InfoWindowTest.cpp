@@ -20,6 +20,7 @@
 
 #include "AuxWindowSupport.h"
 #include "ProgramInfo.h"
+#include "StoreBudget.h"
 #include "vtInfoTool.h"
 #include "WindowTestSupport.h"
 
@@ -41,6 +42,7 @@ class InfoWindowTest : public QObject {
   void loadInfo();
   void loadInfoFromRegistration();
   void readsAfreshAtEveryShowing();
+  void lockedStoreDelaysAShowingByOneBudget();
   void logoSlidesInAtEveryShowing_data();
   void logoSlidesInAtEveryShowing();
   void closesWithSluiten();
@@ -263,6 +265,20 @@ void InfoWindowTest::readsAfreshAtEveryShowing() {
   frmvtInfoTool.show();
   QCOMPARE(lblVersieNummer->text(), "versie 1.01");
   QCOMPARE(lblTelefoon->text(), "050-7654321");
+}
+
+// Another program holding the store locked delays a showing by the one
+// budget of its store work, not by the wait of each of its nine reads.
+void InfoWindowTest::lockedStoreDelaysAShowingByOneBudget() {
+  TfrmvtInfoTool frmvtInfoTool;
+  const TStoreLockedElsewhere lock;
+  QVERIFY(lock.IsLocked());
+  QElapsedTimer timer;
+  timer.start();
+  frmvtInfoTool.show();
+  const qint64 milliseconds = timer.elapsed();
+  QVERIFY2(milliseconds < 2 * TStoreBudget::kPerAction.count(), qPrintable(QString::number(milliseconds)));
+  QCOMPARE(Child<QLabel>(frmvtInfoTool, "lblVersieNummer")->text(), "versie ");
 }
 
 void InfoWindowTest::logoSlidesInAtEveryShowing_data() {

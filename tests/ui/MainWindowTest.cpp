@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -21,6 +22,7 @@
 
 #include "AuxWindowSupport.h"
 #include "ProgramInfo.h"
+#include "StoreBudget.h"
 #include "RunAnonymisation.h"
 #include "WindowTestSupport.h"
 #include "tQuillmask.h"
@@ -114,9 +116,13 @@ class MainWindowTest : public QObject {
   void captionsShowWhole();
   void nothingTakesFocus();
   void startUpAndActivation();
+  void lockedStoreDelaysTheStartByOneBudget();
   void shownWithoutActivation();
   void commandLine_data();
   void commandLine();
+  void relativeArgumentAfterOpslaan();
+  void droppedFile_data();
+  void droppedFile();
   void openen_data();
   void openen();
   void opslaan_data();
@@ -261,10 +267,14 @@ void MainWindowTest::captionsShowWhole() {
     const QToolButton* button = Child<QToolButton>(window, name);
     QVERIFY2(button->sizeHint().width() <= button->width(), name);
   }
+  // A label is as wide as its text; what counts is the part of it that shows
+  // inside its panel's border.
+  const QFrame* panel = Child<QFrame>(window, "pnlQuillmask");
   for (const char* name : {"lblBestandOpenen", "lblBestandOpslaan"}) {
     const QLabel* label = Child<QLabel>(window, name);
-    QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(), name);
-    QVERIFY2(label->geometry().right() < 15 + 334, name);
+    const QRect shown = QRect(label->mapTo(panel, QPoint(0, 0)), label->size()) & panel->contentsRect();
+    QVERIFY2(shown.width() >= label->sizeHint().width(), name);
+    QVERIFY2(shown.right() < 15 + 334, name);
   }
 }
 
@@ -323,6 +333,20 @@ void MainWindowTest::startUpAndActivation() {
   QCOMPARE(MailAddress, mailAddress);
 }
 
+// Another program holding the store locked delays the start by the one
+// budget of its store work, not by the wait of each of its operations.
+void MainWindowTest::lockedStoreDelaysTheStartByOneBudget() {
+  const TStoreLockedElsewhere lock;
+  QVERIFY(lock.IsLocked());
+  QElapsedTimer timer;
+  timer.start();
+  ShowWindow({"quillmask", "/data/stamboom.ged"});
+  const qint64 milliseconds = timer.elapsed();
+  QVERIFY2(milliseconds < 2 * TStoreBudget::kPerAction.count(), qPrintable(QString::number(milliseconds)));
+  QCOMPARE(Field("edtBestandOpenen").text(), "/data/stamboom.ged");
+  QCOMPARE(StatusTexts(StatusBar()), kDefaults);
+}
+
 // Where the desktop never hands the new window the focus, the first showing
 // still puts the file in the field.
 void MainWindowTest::shownWithoutActivation() {
@@ -346,13 +370,81 @@ void MainWindowTest::commandLine_data() {
   QTest::newRow("not tested") << QStringList{"quillmask", "bestaat niet"} << "bestaat niet";
 }
 
+// A relative name is shown whole, relative to the folder the program was
+// started in, since the dialogs change the current folder.
 void MainWindowTest::commandLine() {
   QFETCH(QStringList, arguments);
   QFETCH(QString, input);
   QCOMPARE(FirstArgument(arguments), input);
   ShowWindow(arguments);
-  QCOMPARE(Field("edtBestandOpenen").text(), input);
+  QCOMPARE(Field("edtBestandOpenen").text(), input.isEmpty() ? input : QDir(folder_->path()).absoluteFilePath(input));
   QVERIFY(Field("edtBestandOpslaan").text().isEmpty());
+}
+
+// As "make run" starts it: a relative name on the command line, then the
+// copy saved into another folder.
+void MainWindowTest::relativeArgumentAfterOpslaan() {
+  WriteFile(folder_->filePath("familie.ged"), kThreeLines);
+  QDir(folder_->path()).mkdir("kopieen");
+  ShowWindow({"quillmask", "familie.ged"});
+  TModalAnswer answer([&](QWidget& modal) {
+    auto& dialog = dynamic_cast<QFileDialog&>(modal);
+    dialog.selectFile(folder_->filePath("kopieen/kopie.ged"));
+    Confirm(dialog);
+  });
+  Click("tbtnOpslaan");
+  QVERIFY(answer.Answered());
+  QCOMPARE(QDir::currentPath(), folder_->filePath("kopieen"));
+
+  QString message;
+  TModalAnswer noMessage([&](QWidget& box) { message = ReadAndClose(box).text; });
+  Click("tbtnUitvoeren");
+  QVERIFY2(message.isEmpty(), qPrintable(message));
+  QCOMPARE(ReadFile(folder_->filePath("kopieen/kopie.ged")), kThreeLines);
+  QCOMPARE(StatusBar().PanelText(2), "  geschreven : 3");
+}
+
+void MainWindowTest::droppedFile_data() {
+  QTest::addColumn<QStringList>("urls");  // relative to the test's folder, where "familie.ged" exists
+  QTest::addColumn<bool>("taken");
+  QTest::newRow("one local file") << QStringList{"familie.ged"} << true;
+  QTest::newRow("two files") << QStringList{"familie.ged", "ander.ged"} << false;
+  QTest::newRow("a folder") << QStringList{"map"} << false;
+  QTest::newRow("a web address") << QStringList{"https://example.org/familie.ged"} << false;
+  QTest::newRow("no file at all") << QStringList{} << false;
+}
+
+// What a file manager's drag offers; only one local file is taken, as if
+// it had been named on the command line.
+void MainWindowTest::droppedFile() {
+  QFETCH(QStringList, urls);
+  QFETCH(bool, taken);
+  WriteFile(folder_->filePath("familie.ged"), kThreeLines);
+  WriteFile(folder_->filePath("ander.ged"), kThreeLines);
+  QDir(folder_->path()).mkdir("map");
+  TfrmQuillmask& window = ShowWindow({"quillmask", "eerder.ged"});
+  const QString before = Field("edtBestandOpenen").text();
+  StatusBar().ShowLinesRead("gelezen : 9");
+  QMimeData data;
+  QList<QUrl> dragged;
+  for (const QString& url : urls) {
+    dragged << (url.contains(':') ? QUrl(url) : QUrl::fromLocalFile(folder_->filePath(url)));
+  }
+  data.setUrls(dragged);
+  if (urls.isEmpty()) data.setText("familie.ged");
+  // Dragged over the input field, which passes it on to the window.
+  const QPoint over = Field("edtBestandOpenen").mapTo(&window, QPoint(5, 5));
+
+  QDragEnterEvent enter(over, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &enter);
+  QCOMPARE(enter.isAccepted(), taken);
+  QDropEvent drop(QPointF(over), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &drop);
+
+  QVERIFY(window.acceptDrops());
+  QCOMPARE(drop.isAccepted(), taken);
+  QCOMPARE(Field("edtBestandOpenen").text(), taken ? folder_->filePath("familie.ged") : before);
+  QCOMPARE(StatusBar().PanelText(0), taken ? kDefaults[0] : "  gelezen : 9");
 }
 
 void MainWindowTest::openen_data() {
@@ -394,7 +486,7 @@ void MainWindowTest::openen() {
   QVERIFY(answer.Answered());
   QCOMPARE(statusDuringDialog, kDefaults);
   QCOMPARE(StatusTexts(StatusBar()), kDefaults);
-  QCOMPARE(Field("edtBestandOpenen").text(), confirm ? QDir::toNativeSeparators(chosen) : "eerder.ged");
+  QCOMPARE(Field("edtBestandOpenen").text(), QDir::toNativeSeparators(confirm ? chosen : folder_->filePath("eerder.ged")));
   QCOMPARE(QDir::currentPath(), confirm ? folder_->filePath("stamboom") : folder_->path());
 }
 
@@ -495,6 +587,7 @@ void MainWindowTest::validationMessages_data() {
   QTest::newRow("no input") << "" << "" << "Er is geen bestand opgegeven om te openen.";
   QTest::newRow("input missing") << "ontbreekt.ged" << "kopie.ged" << "Er is geen bestand opgegeven om te openen.";
   QTest::newRow("input is a folder") << "map" << "kopie.ged" << "Er is geen bestand opgegeven om te openen.";
+  QTest::newRow("input is a device") << "/dev/null" << "kopie.ged" << "Er is geen bestand opgegeven om te openen.";
   QTest::newRow("no output") << "bestaat.ged" << "" << "Er is geen bestand opgegeven om de gegevens op te slaan.";
   QTest::newRow("same names") << "bestaat.ged" << "bestaat.ged" << "Beide bestanden hebben dezelfde naam.";
 }
@@ -506,7 +599,7 @@ void MainWindowTest::validationMessages() {
   WriteFile(folder_->filePath("bestaat.ged"), kThreeLines);
   QDir(folder_->path()).mkdir("map");
   ShowWindow();
-  Field("edtBestandOpenen").setText(input.isEmpty() ? input : folder_->filePath(input));
+  Field("edtBestandOpenen").setText(input.isEmpty() ? input : QDir(folder_->path()).absoluteFilePath(input));
   Field("edtBestandOpslaan").setText(output.isEmpty() ? output : folder_->filePath(output));
   StatusBar().ShowLinesRead("gelezen : 9");
 
@@ -676,7 +769,7 @@ void MainWindowTest::closing() {
     if (withButton) {
       Click("tbtnAfsluiten");
     } else {
-      window_->close();
+      ClickCloseBox(*window_);
     }
   });
   QTimer notEnded;

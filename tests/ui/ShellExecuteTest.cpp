@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,6 +32,8 @@ class ShellExecuteTest : public QObject {
   void overrideIsUndoneWhenItEnds();
   void desktopLauncherStartsXdgOpen_data();
   void desktopLauncherStartsXdgOpen();
+  void realXdgOpenReachesTheMailProgram_data();
+  void realXdgOpenReachesTheMailProgram();
 
  private:
   std::unique_ptr<TTempConfigHome> configHome_;
@@ -50,6 +53,40 @@ class TPathPrefix {
 
  private:
   QByteArray previous_;
+};
+
+// Sets environment variables (a null value removes one) for its lifetime.
+class TEnvironment {
+ public:
+  explicit TEnvironment(const QList<QPair<const char*, QString>>& values) {
+    for (const auto& [name, value] : values) {
+      saved_.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+      if (value.isNull()) {
+        qunsetenv(name);
+      } else {
+        qputenv(name, QFile::encodeName(value));
+      }
+    }
+  }
+  ~TEnvironment() {
+    for (const TSaved& saved : saved_) {
+      if (saved.wasSet) {
+        qputenv(saved.name, saved.value);
+      } else {
+        qunsetenv(saved.name);
+      }
+    }
+  }
+  TEnvironment(const TEnvironment&) = delete;
+  TEnvironment& operator=(const TEnvironment&) = delete;
+
+ private:
+  struct TSaved {
+    const char* name;
+    QByteArray value;
+    bool wasSet;
+  };
+  QList<TSaved> saved_;
 };
 
 // An xdg-open that writes its parent's process id and its arguments, each
@@ -140,22 +177,28 @@ void ShellExecuteTest::overrideIsUndoneWhenItEnds() {
   QCOMPARE(outer.requests[0].file, "second");
 }
 
+// The scheme, before the first ":", reaches xdg-open in lower case; the rest
+// is handed over exactly.
 void ShellExecuteTest::desktopLauncherStartsXdgOpen_data() {
   QTest::addColumn<QString>("verb");
   QTest::addColumn<QString>("text");
-  QTest::newRow("mail address") << "Open" << "Mailto:support@example.org";
-  QTest::newRow("web address") << "Open" << "https://example.org/a?b=c&d=e";
-  QTest::newRow("empty text") << "Open" << "";
-  QTest::newRow("verb in other letter case") << "open" << "https://example.org/";
+  QTest::addColumn<QString>("handedOver");
+  QTest::newRow("mail address") << "Open" << "Mailto:Support@Example.org" << "mailto:Support@Example.org";
+  QTest::newRow("web address") << "Open" << "HTTPS://example.org/A?b=C:d&e=f" << "https://example.org/A?b=C:d&e=f";
+  QTest::newRow("empty text") << "Open" << "" << "";
+  QTest::newRow("verb in other letter case") << "open" << "https://example.org/" << "https://example.org/";
   QTest::newRow("shell syntax stays text")
-      << "Open" << "Mailto:a b \"c\" 'd' ; $(touch INJECTED) `touch INJECTED` | > INJECTED & * ~ \\ \n ";
-  QTest::newRow("leading dash") << "Open" << "-x --help";
-  QTest::newRow("accented letters") << "Open" << "https://example.org/één";
+      << "Open" << "Mailto:a b \"c\" 'd' ; $(touch INJECTED) `touch INJECTED` | > INJECTED & * ~ \\ \n "
+      << "mailto:a b \"c\" 'd' ; $(touch INJECTED) `touch INJECTED` | > INJECTED & * ~ \\ \n ";
+  QTest::newRow("leading dash") << "Open" << "-x --help" << "-x --help";
+  QTest::newRow("no scheme before the colon") << "Open" << "/Map/A:B" << "/Map/A:B";
+  QTest::newRow("accented letters") << "Open" << "https://example.org/één" << "https://example.org/één";
 }
 
 void ShellExecuteTest::desktopLauncherStartsXdgOpen() {
   QFETCH(QString, verb);
   QFETCH(QString, text);
+  QFETCH(QString, handedOver);
   QTemporaryDir folder;
   QVERIFY(folder.isValid());
   const QDir dir(folder.path());
@@ -176,8 +219,66 @@ void ShellExecuteTest::desktopLauncherStartsXdgOpen() {
   QCOMPARE(fields.takeLast(), QByteArray());  // after the last NUL
   QCOMPARE(fields.size(), 2);
   QVERIFY2(fields[0].toLongLong() != QCoreApplication::applicationPid(), "xdg-open is a child of ours");
-  QCOMPARE(QString::fromUtf8(fields[1]), text);
+  QCOMPARE(QString::fromUtf8(fields[1]), handedOver);
   QVERIFY(!QFile::exists(dir.filePath("INJECTED")));
+}
+
+// The real xdg-open of a desktop it does not know finds the mail program by
+// the scheme as written: "Mailto:" must reach the handler of "mailto".
+void ShellExecuteTest::realXdgOpenReachesTheMailProgram_data() {
+  QTest::addColumn<QString>("address");
+  QTest::newRow("as the menu writes it") << "Mailto:support@example.org";
+  QTest::newRow("upper case") << "MAILTO:support@example.org";
+  QTest::newRow("lower case") << "mailto:support@example.org";
+}
+
+void ShellExecuteTest::realXdgOpenReachesTheMailProgram() {
+  QFETCH(QString, address);
+  if (QStandardPaths::findExecutable("xdg-open").isEmpty()) QSKIP("no xdg-open");
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  const QDir dir(folder.path());
+  QVERIFY(dir.mkpath("data/applications") && dir.mkpath("config"));
+  QFile handler(dir.filePath("mail-program"));
+  QVERIFY(handler.open(QIODevice::WriteOnly));
+  handler.write(R"(#!/bin/sh
+printf '%s' "$1" > "$(dirname "$0")/mail.part"
+mv "$(dirname "$0")/mail.part" "$(dirname "$0")/mail"
+)");
+  handler.close();
+  QVERIFY(handler.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  QFile entry(dir.filePath("data/applications/quillmask-test-mail.desktop"));
+  QVERIFY(entry.open(QIODevice::WriteOnly));
+  entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Mail\nExec=%1 %u\n"
+                             "MimeType=x-scheme-handler/mailto;\n")
+                  .arg(handler.fileName())
+                  .toUtf8());
+  entry.close();
+  QFile defaults(dir.filePath("config/mimeapps.list"));
+  QVERIFY(defaults.open(QIODevice::WriteOnly));
+  defaults.write("[Default Applications]\nx-scheme-handler/mailto=quillmask-test-mail.desktop\n");
+  defaults.close();
+  // A desktop xdg-open has no special case for, with a display (never
+  // opened), and a "browser" that takes anything without opening it.
+  const TEnvironment environment({{"XDG_DATA_HOME", dir.filePath("data")},
+                                  {"XDG_DATA_DIRS", dir.filePath("data")},
+                                  {"XDG_CONFIG_HOME", dir.filePath("config")},
+                                  {"XDG_CONFIG_DIRS", dir.filePath("config")},
+                                  {"DISPLAY", ":quillmask-test"},
+                                  {"BROWSER", "true"},
+                                  {"XDG_CURRENT_DESKTOP", {}},
+                                  {"DESKTOP_SESSION", {}},
+                                  {"KDE_FULL_SESSION", {}},
+                                  {"GNOME_DESKTOP_SESSION_ID", {}},
+                                  {"MATE_DESKTOP_SESSION_ID", {}},
+                                  {"WAYLAND_DISPLAY", {}}});
+
+  LaunchOnDesktop({"Open", address.toStdString()});
+
+  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("mail")), 10000);
+  QFile mail(dir.filePath("mail"));
+  QVERIFY(mail.open(QIODevice::ReadOnly));
+  QCOMPARE(QString::fromUtf8(mail.readAll()), "mailto:support@example.org");
 }
 
 QTEST_GUILESS_MAIN(ShellExecuteTest)

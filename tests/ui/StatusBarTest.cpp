@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "uFuncties.h"
 
 namespace {
+
+// A run shows its progress at least this often, in milliseconds.
+constexpr qint64 kMostBetweenPaints = 50;
 
 // A run's host without a window: messages are collected.
 class TQuietHost final : public IRunHost {
@@ -78,7 +82,8 @@ class StatusBarTest : public QObject {
   void resetShowsDefaultsExactly();
   void textsShowWhole();
   void runShowsEveryLine();
-  void longRunPaintsOncePerFrameAtMost();
+  void longRunPaintsAboutOncePerFrame();
+  void slowLinesStillPaint();
 };
 
 void StatusBarTest::designState() {
@@ -211,8 +216,8 @@ void StatusBarTest::runShowsEveryLine() {
 }
 
 // Painting costs far more than a line: a visible bar is painted at most once
-// per display frame during a run, never once per line.
-void StatusBarTest::longRunPaintsOncePerFrameAtMost() {
+// per display frame during a run, never once per line, but it is painted.
+void StatusBarTest::longRunPaintsAboutOncePerFrame() {
   constexpr int kLines = 200'000;
   QTemporaryDir folder;
   const QString input = folder.filePath("in.ged");
@@ -229,11 +234,46 @@ void StatusBarTest::longRunPaintsOncePerFrameAtMost() {
   bar.installEventFilter(&counter);
   TQuietHost host;
 
+  QElapsedTimer timer;
+  timer.start();
   RunAnonymisation(input.toStdString(), folder.filePath("out.ged").toStdString(), bar, host);
 
+  const qint64 milliseconds = timer.elapsed();
   QVERIFY2(counter.paints < kLines / 100, qPrintable(QString::number(counter.paints)));
+  QVERIFY2(counter.paints >= milliseconds / kMostBetweenPaints,
+           qPrintable(QString("%1 paints in %2 ms").arg(counter.paints).arg(milliseconds)));
   QCOMPARE(bar.PanelText(0), "  gelezen : 200000");
   QCOMPARE(bar.PanelText(2), "  geschreven : 200000");
+}
+
+// Lines of megabytes take milliseconds each: the bar still shows the count
+// about once per frame, not only when the run ends.
+void StatusBarTest::slowLinesStillPaint() {
+  constexpr int kLines = 60;
+  constexpr auto kPerLine = std::chrono::milliseconds(5);
+  QWidget window;
+  window.resize(359, 28);
+  TStatusBar bar(&window);
+  bar.resize(359, 28);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  TPaintCounter counter;
+  bar.installEventFilter(&counter);
+
+  QElapsedTimer timer;
+  timer.start();
+  for (int line = 1; line <= kLines; ++line) {
+    const std::string count = std::to_string(line);
+    bar.ShowLinesRead("gelezen : " + count);
+    const auto lineEnd = std::chrono::steady_clock::now() + kPerLine;
+    while (std::chrono::steady_clock::now() < lineEnd) {
+    }
+    bar.ShowLinesWritten("geschreven : " + count);
+  }
+  const qint64 milliseconds = timer.elapsed();
+
+  QVERIFY2(counter.paints >= milliseconds / kMostBetweenPaints,
+           qPrintable(QString("%1 paints in %2 ms").arg(counter.paints).arg(milliseconds)));
 }
 
 QTEST_MAIN(StatusBarTest)

@@ -3,6 +3,7 @@
 // name, and answering a modal window from inside its own event loop.
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -16,6 +17,13 @@ T* Child(const QWidget& window, const QString& name) {
   T* child = window.findChild<T*>(name);
   if (!child) qFatal("no child %s", qPrintable(name));
   return child;
+}
+
+// What the window system does when the user clicks a shown window's close
+// box: a close event for its native window, which the widget may refuse.
+inline void ClickCloseBox(QWidget& window) {
+  QCloseEvent event;
+  QApplication::sendEvent(window.windowHandle(), &event);
 }
 
 // Answers the next modal window that opens, from inside its own event loop.
