@@ -43,22 +43,24 @@ class TBusyGuard {
 
 }  // namespace
 
-void RunAnonymisation(const std::string& inputName, const std::string& outputName, IRunProgress& progress,
-                      IRunHost& host) {
+TRunResult RunAnonymisation(const std::string& inputName, const std::string& outputName, IRunProgress& progress,
+                            IRunHost& host, const TRunOptions& options) {
   progress.ShowLinesRead({});
   progress.ShowElapsed({});
   progress.ShowLinesWritten({});
   if (const char* message = ValidationMessage(inputName, outputName)) {
     host.ShowMessage(message);
-    return;
+    return {};
   }
 
   TBusyGuard busy(host);
   const std::uint32_t startTick = GetTickCount();
   TInputFile input(inputName);
   TOutputFile output(outputName);
-  AnonymiseStream(input, output, progress);
+  const TRunResult result = options.thorough ? AnonymiseStream<TThoroughLineFilter>(input, output, progress)
+                                             : AnonymiseStream(input, output, progress);
   input.Close();
   output.Close();
   progress.ShowElapsed(FormatDuration(TicksBetween(startTick, GetTickCount())));
+  return result;
 }

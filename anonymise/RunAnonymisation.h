@@ -3,6 +3,7 @@
 // the line filter into the output, and reports progress as it goes. The run
 // holds no window; it reaches the user only through the two interfaces below.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,9 +32,25 @@ class IRunHost {
   ~IRunHost() = default;
 };
 
+// How a run is made; the default is the default run.
+struct TRunOptions {
+  // The structure-aware filter (ThoroughLineFilter.h) instead of the default
+  // line filter (GedcomLineFilter.h).
+  bool thorough = false;
+};
+
+// What a finished run found.
+struct TRunResult {
+  // Lines copied unchanged with a value that the thorough filter masks
+  // wherever it stands (see HoldsMaskedValue in MaskedTags.h); always 0 for
+  // a thorough run.
+  std::uint64_t unmaskedLines = 0;
+};
+
 // Runs once. A wrong file name is answered through host.ShowMessage and the
 // run returns without touching a file; input/output failures are thrown as
 // EInOutError after both files are closed and host.EndBusy() has been called.
-// The input file is never written to.
-void RunAnonymisation(const std::string& inputName, const std::string& outputName, IRunProgress& progress,
-                      IRunHost& host);
+// The input file is never written to. The result is empty when the run
+// stopped at a wrong file name.
+TRunResult RunAnonymisation(const std::string& inputName, const std::string& outputName, IRunProgress& progress,
+                            IRunHost& host, const TRunOptions& options = {});
