@@ -33,7 +33,7 @@ TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Outp
     output.Write(verbatim);
     verbatim = {};
   };
-  auto keep = [&](const TLine& line) {
+  auto keep = [&](const TLine& line) QUILLMASK_ALWAYS_INLINE {
     if (HoldsMaskedValue<Units>(line.text)) ++result.unmaskedLines;
     if (line.withCrLf.data() == nullptr) {
       writeVerbatim();

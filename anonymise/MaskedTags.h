@@ -11,6 +11,12 @@
 
 #include "GedcomLine.h"
 
+#if defined(__GNUC__)
+#define QUILLMASK_NEVER_INLINE __attribute__((noinline))
+#else
+#define QUILLMASK_NEVER_INLINE
+#endif
+
 enum class TTagRule : std::uint8_t {
   Keep,          // not in the table
   Value,         // masked as kValueMask wherever it stands
@@ -86,19 +92,72 @@ constexpr std::uint64_t Packed(std::string_view ascii) {
   return packed;
 }
 
-struct TPackedEntry {
-  std::uint64_t tag;
-  TTagRule rule;
+// The table as an open-addressed hash of the packed tags, with a multiplier
+// chosen so that no two tags share a slot: a lookup is one multiplication,
+// one load and one comparison, cheap enough for every line of a default run.
+struct TSlot {
+  std::uint64_t tag = 0;
+  TTagRule rule = TTagRule::Keep;
 };
+inline constexpr int kSlotBits = 8;
 
-constexpr auto SortedTable() {
-  std::array<TPackedEntry, std::size(kTable)> sorted{};
-  for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i] = {Packed(kTable[i].tag), kTable[i].rule};
-  std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.tag < b.tag; });
-  return sorted;
+constexpr std::size_t SlotOf(std::uint64_t packed, std::uint64_t multiplier) {
+  return static_cast<std::size_t>((packed * multiplier) >> (64 - kSlotBits));
 }
 
-inline constexpr auto kSorted = SortedTable();
+constexpr std::uint64_t FindMultiplier() {
+  for (std::uint64_t multiplier = 0x9E3779B97F4A7C15;; multiplier = (multiplier * 6364136223846793005U + 1442695040888963407U) | 1) {
+    std::array<bool, 1 << kSlotBits> taken{};
+    bool clash = false;
+    for (const TEntry& entry : kTable) {
+      const std::size_t slot = SlotOf(Packed(entry.tag), multiplier);
+      clash = clash || taken[slot];
+      taken[slot] = true;
+    }
+    if (!clash) return multiplier;
+  }
+}
+
+inline constexpr std::uint64_t kMultiplier = FindMultiplier();
+
+constexpr auto Slots() {
+  std::array<TSlot, 1 << kSlotBits> slots{};
+  for (const TEntry& entry : kTable) slots[SlotOf(Packed(entry.tag), kMultiplier)] = {Packed(entry.tag), entry.rule};
+  return slots;
+}
+
+inline constexpr auto kSlots = Slots();
+
+// Which pairs of ASCII units start a tag of the table, one bit per pair:
+// most lines of a file are ruled out by the first two units of their tag.
+constexpr auto Starts() {
+  std::array<std::uint64_t, 128 * 128 / 64> bits{};
+  for (const TEntry& entry : kTable) {
+    const std::size_t pair = static_cast<std::size_t>(entry.tag[0]) * 128 + static_cast<std::size_t>(entry.tag[1]);
+    bits[pair / 64] |= std::uint64_t{1} << (pair % 64);
+  }
+  return bits;
+}
+
+inline constexpr auto kStarts = Starts();
+inline constexpr std::size_t kShortestTag = 3;
+
+constexpr bool MayStartTag(char32_t first, char32_t second) {
+  if (first >= 128 || second >= 128) return false;
+  const std::size_t pair = first * 128 + second;
+  return (kStarts[pair / 64] >> (pair % 64) & 1) != 0;
+}
+
+}  // namespace masked_tags
+
+namespace masked_tags {
+
+inline TTagRule RuleOfPacked(std::uint64_t packed) {
+  const TSlot& slot = kSlots[SlotOf(packed, kMultiplier)];
+  return slot.tag == packed && packed != 0 ? slot.rule : TTagRule::Keep;
+}
+
+inline bool IsMaskedAnywhere(TTagRule rule) { return rule == TTagRule::Value || rule == TTagRule::Name; }
 
 }  // namespace masked_tags
 
@@ -109,21 +168,63 @@ TTagRule RuleOf(std::string_view tag) {
   const std::size_t units = tag.size() / w;
   if (units > masked_tags::kLongestTag) return TTagRule::Keep;
   std::uint64_t packed = 0;
-  for (std::size_t i = 0; i < units; ++i) packed = packed << 8 | Units::At(tag.data() + i * w);  // tag units are ASCII
-  const auto& table = masked_tags::kSorted;
-  const auto hit = std::lower_bound(table.begin(), table.end(), packed,
-                                    [](const masked_tags::TPackedEntry& entry, std::uint64_t key) { return entry.tag < key; });
-  return hit != table.end() && hit->tag == packed ? hit->rule : TTagRule::Keep;
+  for (std::size_t i = 0; i < units; ++i) {
+    const char32_t unit = Units::At(tag.data() + i * w);
+    if (unit >= 128) return TTagRule::Keep;
+    packed = packed << 8 | unit;
+  }
+  return masked_tags::RuleOfPacked(packed);
 }
+
+namespace masked_tags {
+
+// HoldsMaskedValue for a line that the first two units of its tag do not
+// rule out; kept out of line, so that the run's per-line step stays small
+// enough to be inlined whole.
+template <class Units>
+QUILLMASK_NEVER_INLINE bool HoldsMaskedValueAfterAll(std::string_view line) {
+  constexpr std::size_t w = Units::kWidth;
+  const std::size_t units = line.size() / w;
+  auto at = [&](std::size_t i) { return Units::At(line.data() + i * w); };
+  auto isMasked = [](TTagRule rule, std::string_view value) {
+    return IsMaskedAnywhere(rule) && !value.empty() && !gedcom_line::IsPointer<Units>(value);
+  };
+  // The common form, a level of one digit and the tag right after it, in
+  // one pass: a word that matches a tag of the table is a well-formed tag.
+  if (units > 3 && at(0) >= '0' && at(0) <= '9' && at(1) == ' ') {
+    std::uint64_t packed = 0;
+    std::size_t i = 2;
+    for (; i < units && at(i) != ' '; ++i) {
+      if (at(i) >= 128) return false;
+      packed = packed << 8 | at(i);
+    }
+    if (i - 2 > kLongestTag) return false;
+    return isMasked(RuleOfPacked(packed), line.substr(std::min(i + 1, units) * w));
+  }
+  TGedcomLine parts;
+  return ParseGedcomLine<Units>(line, parts) && parts.xref.empty() && isMasked(RuleOf<Units>(parts.tag), parts.value);
+}
+
+}  // namespace masked_tags
 
 // A line the default filter keeps although it holds a value that the table
 // masks wherever it stands: not empty and no pointer. Rules that depend on
 // where the line stands are left out, since the default run does not look
-// beyond the line.
+// beyond the line; so are lines with a cross-reference, which start records,
+// and no record's tag is in the table.
+//
+// Called for every line a default run keeps, so most lines are ruled out
+// here by the first two units of their tag, without a call.
 template <class Units>
-bool HoldsMaskedValue(std::string_view line) {
-  TGedcomLine parts;
-  if (!ParseGedcomLine<Units>(line, parts) || parts.value.empty()) return false;
-  const TTagRule rule = RuleOf<Units>(parts.tag);
-  return (rule == TTagRule::Value || rule == TTagRule::Name) && !gedcom_line::IsPointer<Units>(parts.value);
+QUILLMASK_ALWAYS_INLINE inline bool HoldsMaskedValue(std::string_view line) {
+  constexpr std::size_t w = Units::kWidth;
+  if (line.size() > 3 * w) {
+    const char* p = line.data();
+    const char32_t level = Units::At(p);
+    if (level >= '0' && level <= '9' && Units::At(p + w) == ' ' &&
+        !masked_tags::MayStartTag(Units::At(p + 2 * w), Units::At(p + 3 * w))) {
+      return false;
+    }
+  }
+  return masked_tags::HoldsMaskedValueAfterAll<Units>(line);
 }
