@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "CodeUnits.h"
 #include "GedcomLine.h"
 
 #if defined(__GNUC__)
@@ -23,7 +24,7 @@ enum class TTagRule : std::uint8_t {
   Name,          // masked as kNameMask wherever it stands
   PersonalName,  // NAME: as Name, except in the header's SOUR, where it names the exporting program
   NameVariant,   // masked as kNameMask under a NAME; elsewhere it belongs to a place or a file
-  PersonTitle,   // masked as kValueMask directly under a level-0 INDI; elsewhere it titles a source or a file
+  Description,   // an event's or attribute's free text: masked as kValueMask unless it is "Y"
 };
 
 namespace masked_tags {
@@ -73,15 +74,49 @@ inline constexpr TEntry kTable[] = {
     {"UID", TTagRule::Value},
     {"_UID", TTagRule::Value},
     {"EXID", TTagRule::Value},
-    // Free text that names people.
+    // Address parts and the copyright line, which names the file's author.
+    {"CITY", TTagRule::Value},
+    {"STAE", TTagRule::Value},
+    {"CTRY", TTagRule::Value},
+    {"COPR", TTagRule::Value},
+    // Free text that names people: source texts, citations, titles of
+    // people, sources and media, and what programs add of their own.
     {"TEXT", TTagRule::Value},
     {"PAGE", TTagRule::Value},
     {"AUTH", TTagRule::Value},
     {"FILE", TTagRule::Value},
-    {"TITL", TTagRule::PersonTitle},
+    {"TITL", TTagRule::Value},
+    {"PUBL", TTagRule::Value},
+    {"ABBR", TTagRule::Value},
+    {"CAUS", TTagRule::Value},
+    {"_FOOT", TTagRule::Value},
+    {"_ABBR", TTagRule::Value},
+    {"_TEXT", TTagRule::Value},
+    {"_MDCL", TTagRule::Value},
+    {"_NAMS", TTagRule::Value},
+    {"_DCAUSE", TTagRule::Value},
+    {"COMM", TTagRule::Value},
+    {"PHRASE", TTagRule::Value},
+    // Events and attributes, whose value is free text ("1 BURI Willis
+    // Cemetery", "1 MARR Rev. Albert Tenney", "1 OCCU Lord of Raby").
+    {"ADOP", TTagRule::Description}, {"BAPM", TTagRule::Description}, {"BARM", TTagRule::Description},
+    {"BASM", TTagRule::Description}, {"BIRT", TTagRule::Description}, {"BLES", TTagRule::Description},
+    {"BURI", TTagRule::Description}, {"CENS", TTagRule::Description}, {"CHR", TTagRule::Description},
+    {"CHRA", TTagRule::Description}, {"CONF", TTagRule::Description}, {"CREM", TTagRule::Description},
+    {"DEAT", TTagRule::Description}, {"EMIG", TTagRule::Description}, {"FCOM", TTagRule::Description},
+    {"GRAD", TTagRule::Description}, {"IMMI", TTagRule::Description}, {"NATU", TTagRule::Description},
+    {"ORDN", TTagRule::Description}, {"PROB", TTagRule::Description}, {"RETI", TTagRule::Description},
+    {"WILL", TTagRule::Description}, {"EVEN", TTagRule::Description}, {"ANUL", TTagRule::Description},
+    {"DIV", TTagRule::Description}, {"DIVF", TTagRule::Description}, {"ENGA", TTagRule::Description},
+    {"MARB", TTagRule::Description}, {"MARC", TTagRule::Description}, {"MARL", TTagRule::Description},
+    {"MARR", TTagRule::Description}, {"MARS", TTagRule::Description}, {"CAST", TTagRule::Description},
+    {"DSCR", TTagRule::Description}, {"EDUC", TTagRule::Description}, {"NATI", TTagRule::Description},
+    {"NCHI", TTagRule::Description}, {"NMR", TTagRule::Description}, {"OCCU", TTagRule::Description},
+    {"PROP", TTagRule::Description}, {"RELI", TTagRule::Description}, {"RESI", TTagRule::Description},
+    {"FACT", TTagRule::Description},
 };
 
-inline constexpr std::size_t kLongestTag = 8;
+inline constexpr std::size_t kLongestTag = 7;
 
 // A tag of ASCII units as one number, for the lookup; 0 for a tag that
 // cannot be in the table.
@@ -94,12 +129,10 @@ constexpr std::uint64_t Packed(std::string_view ascii) {
 
 // The table as an open-addressed hash of the packed tags, with a multiplier
 // chosen so that no two tags share a slot: a lookup is one multiplication,
-// one load and one comparison, cheap enough for every line of a default run.
-struct TSlot {
-  std::uint64_t tag = 0;
-  TTagRule rule = TTagRule::Keep;
-};
-inline constexpr int kSlotBits = 8;
+// one load and one comparison. A slot holds the packed tag with its rule in
+// the top byte, which no tag of seven units reaches.
+inline constexpr int kSlotBits = 10;
+inline constexpr int kRuleShift = 56;
 
 constexpr std::size_t SlotOf(std::uint64_t packed, std::uint64_t multiplier) {
   return static_cast<std::size_t>((packed * multiplier) >> (64 - kSlotBits));
@@ -109,9 +142,9 @@ constexpr std::uint64_t FindMultiplier() {
   for (std::uint64_t multiplier = 0x9E3779B97F4A7C15;; multiplier = (multiplier * 6364136223846793005U + 1442695040888963407U) | 1) {
     std::array<bool, 1 << kSlotBits> taken{};
     bool clash = false;
-    for (const TEntry& entry : kTable) {
-      const std::size_t slot = SlotOf(Packed(entry.tag), multiplier);
-      clash = clash || taken[slot];
+    for (std::size_t i = 0; i < std::size(kTable) && !clash; ++i) {
+      const std::size_t slot = SlotOf(Packed(kTable[i].tag), multiplier);
+      clash = taken[slot];
       taken[slot] = true;
     }
     if (!clash) return multiplier;
@@ -121,18 +154,23 @@ constexpr std::uint64_t FindMultiplier() {
 inline constexpr std::uint64_t kMultiplier = FindMultiplier();
 
 constexpr auto Slots() {
-  std::array<TSlot, 1 << kSlotBits> slots{};
-  for (const TEntry& entry : kTable) slots[SlotOf(Packed(entry.tag), kMultiplier)] = {Packed(entry.tag), entry.rule};
+  std::array<std::uint64_t, 1 << kSlotBits> slots{};
+  for (const TEntry& entry : kTable) {
+    slots[SlotOf(Packed(entry.tag), kMultiplier)] =
+        Packed(entry.tag) | std::uint64_t{static_cast<std::uint8_t>(entry.rule)} << kRuleShift;
+  }
   return slots;
 }
 
 inline constexpr auto kSlots = Slots();
 
-// Which pairs of ASCII units start a tag of the table, one bit per pair:
-// most lines of a file are ruled out by the first two units of their tag.
+// Which pairs of ASCII units start a tag that is masked wherever it stands,
+// one bit per pair: most lines of a file are ruled out by the first two
+// units of their tag.
 constexpr auto Starts() {
   std::array<std::uint64_t, 128 * 128 / 64> bits{};
   for (const TEntry& entry : kTable) {
+    if (entry.rule != TTagRule::Value && entry.rule != TTagRule::Name) continue;
     const std::size_t pair = static_cast<std::size_t>(entry.tag[0]) * 128 + static_cast<std::size_t>(entry.tag[1]);
     bits[pair / 64] |= std::uint64_t{1} << (pair % 64);
   }
@@ -141,6 +179,9 @@ constexpr auto Starts() {
 
 inline constexpr auto kStarts = Starts();
 inline constexpr std::size_t kShortestTag = 3;
+static_assert(std::all_of(std::begin(kTable), std::end(kTable), [](const TEntry& entry) {
+  return entry.tag.size() >= kShortestTag && entry.tag.size() <= kLongestTag;
+}));
 
 constexpr bool MayStartTag(char32_t first, char32_t second) {
   if (first >= 128 || second >= 128) return false;
@@ -153,8 +194,9 @@ constexpr bool MayStartTag(char32_t first, char32_t second) {
 namespace masked_tags {
 
 inline TTagRule RuleOfPacked(std::uint64_t packed) {
-  const TSlot& slot = kSlots[SlotOf(packed, kMultiplier)];
-  return slot.tag == packed && packed != 0 ? slot.rule : TTagRule::Keep;
+  constexpr std::uint64_t kTagBits = (std::uint64_t{1} << kRuleShift) - 1;
+  const std::uint64_t slot = kSlots[SlotOf(packed, kMultiplier)];
+  return (slot & kTagBits) == packed && packed != 0 ? static_cast<TTagRule>(slot >> kRuleShift) : TTagRule::Keep;
 }
 
 inline bool IsMaskedAnywhere(TTagRule rule) { return rule == TTagRule::Value || rule == TTagRule::Name; }

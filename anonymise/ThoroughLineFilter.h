@@ -41,7 +41,6 @@ class TThoroughLineFilter {
     kHeader = 2,      // level-0 HEAD
     kProgram = 4,     // the header's SOUR, which describes the exporting program
     kName = 8,        // NAME
-    kPerson = 16,     // level-0 INDI
   };
   static constexpr int kNothingRemoved = TGedcomLine::kMaxLevel + 1;
 
@@ -57,6 +56,7 @@ class TThoroughLineFilter {
   std::array<std::uint8_t, TGedcomLine::kMaxLevel + 1> open_{};
   int depth_ = -1;                       // level of the last line written or masked; -1 before the first
   int removedAbove_ = kNothingRemoved;   // lines deeper than this belong to a removed note
+  bool firstLine_ = true;
   std::string rewritten_;
 };
 
@@ -72,13 +72,30 @@ bool Is(std::string_view tag, std::string_view ascii) {
   return true;
 }
 
+// The byte order mark at the start of a file's first line, if any.
+template <class Units>
+std::string_view ByteOrderMark(std::string_view line) {
+  if constexpr (Units::kWidth == 1) {
+    return line.substr(0, line.starts_with("\xef\xbb\xbf") ? 3 : 0);
+  } else {
+    return line.substr(0, line.size() >= Units::kWidth && Units::At(line.data()) == 0xfeff ? Units::kWidth : 0);
+  }
+}
+
 }  // namespace thorough_tags
 
+// A byte order mark is no part of the first line's GEDCOM: it is read past
+// and written again before a rewritten line (a kept line holds it already).
 template <class Units>
 TLineVerdict TThoroughLineFilter::FilterLine(std::string_view line, bool) {
+  const std::string_view mark = firstLine_ ? thorough_tags::ByteOrderMark<Units>(line) : std::string_view();
+  firstLine_ = false;
+  line.remove_prefix(mark.size());
   TGedcomLine parts;
-  if (ParseGedcomLine<Units>(line, parts)) return FilterGedcomLine<Units>(parts);
-  return FilterOtherLine<Units>(line);
+  const TLineVerdict verdict =
+      ParseGedcomLine<Units>(line, parts) ? FilterGedcomLine<Units>(parts) : FilterOtherLine<Units>(line);
+  if (verdict == TLineVerdict::Rewrite) rewritten_.insert(0, mark);
+  return verdict;
 }
 
 template <class Units>
@@ -125,14 +142,13 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TGedcomLine& parts) {
       masked = (parent & kName) != 0;
       mask = masked_tags::kNameMask;
       break;
-    case TTagRule::PersonTitle:
-      masked = level == 1 && (parent & kPerson);
+    case TTagRule::Description:
+      masked = !Is<Units>(parts.value, "Y");
       break;
   }
 
   std::uint8_t open = masked ? kMasked : 0;
   if (level == 0 && Is<Units>(parts.tag, "HEAD")) open |= kHeader;
-  if (level == 0 && Is<Units>(parts.tag, "INDI")) open |= kPerson;
   if (level == 1 && (parent & kHeader) && Is<Units>(parts.tag, "SOUR")) open |= kProgram;
   if (Is<Units>(parts.tag, "NAME")) open |= kName;
   open_[level] = open;
