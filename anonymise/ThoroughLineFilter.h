@@ -52,6 +52,7 @@ class TThoroughLineFilter {
   void AppendAscii(std::string_view ascii);
   template <class Units>
   void AppendLevel(int level);
+  std::uint8_t& Open(int level) { return open_[static_cast<std::size_t>(level)]; }
 
   std::array<std::uint8_t, TGedcomLine::kMaxLevel + 1> open_{};
   int depth_ = -1;                       // level of the last line written or masked; -1 before the first
@@ -107,9 +108,9 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TGedcomLine& parts) {
 
   // The parent is the nearest open line above; a level that skips some
   // takes the last open line's place for the skipped ones.
-  const std::uint8_t last = depth_ < 0 ? 0 : open_[depth_];
-  const std::uint8_t parent = level == 0 ? 0 : level - 1 <= depth_ ? open_[level - 1] : last;
-  for (int skipped = depth_ + 1; skipped < level; ++skipped) open_[skipped] = last;
+  const std::uint8_t last = depth_ < 0 ? 0 : Open(depth_);
+  const std::uint8_t parent = level == 0 ? 0 : level - 1 <= depth_ ? Open(level - 1) : last;
+  for (int skipped = depth_ + 1; skipped < level; ++skipped) Open(skipped) = last;
 
   if (Is<Units>(parts.tag, "NOTE") || Is<Units>(parts.tag, "SNOTE")) {
     removedAbove_ = level;
@@ -118,7 +119,7 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TGedcomLine& parts) {
   }
   depth_ = level;
   if ((parent & kMasked) && (Is<Units>(parts.tag, "CONT") || Is<Units>(parts.tag, "CONC"))) {
-    open_[level] = kMasked;
+    Open(level) = kMasked;
     return TLineVerdict::Drop;
   }
 
@@ -151,7 +152,7 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TGedcomLine& parts) {
   if (level == 0 && Is<Units>(parts.tag, "HEAD")) open |= kHeader;
   if (level == 1 && (parent & kHeader) && Is<Units>(parts.tag, "SOUR")) open |= kProgram;
   if (Is<Units>(parts.tag, "NAME")) open |= kName;
-  open_[level] = open;
+  Open(level) = open;
 
   // An empty value or a pointer has nothing to mask, but the line still
   // takes its continuation lines with it.
@@ -183,7 +184,7 @@ TLineVerdict TThoroughLineFilter::FilterOtherLine(std::string_view line) {
     blank = unit == ' ' || unit == '\t';
   }
   if (blank || depth_ < 0 || depth_ >= TGedcomLine::kMaxLevel || removedAbove_ != kNothingRemoved ||
-      (open_[depth_] & kMasked)) {
+      (Open(depth_) & kMasked)) {
     return TLineVerdict::Drop;
   }
   rewritten_.clear();
