@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "ByteSource.h"
 #include "CountText.h"
@@ -34,7 +35,10 @@ TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Outp
     verbatim = {};
   };
   auto keep = [&](const TLine& line) QUILLMASK_ALWAYS_INLINE {
-    if (HoldsMaskedValue<Units>(line.text)) ++result.unmaskedLines;
+    // The thorough filter masks every such value, so only the default run counts.
+    if constexpr (std::is_same_v<Filter, TGedcomLineFilter>) {
+      if (HoldsMaskedValue<Units>(line.text)) ++result.unmaskedLines;
+    }
     if (line.withCrLf.data() == nullptr) {
       writeVerbatim();
       output.Write(line.text);

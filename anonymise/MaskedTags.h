@@ -116,16 +116,7 @@ inline constexpr TEntry kTable[] = {
     {"FACT", TTagRule::Description},
 };
 
-inline constexpr std::size_t kLongestTag = 7;
-
-// A tag of ASCII units as one number, for the lookup; 0 for a tag that
-// cannot be in the table.
-constexpr std::uint64_t Packed(std::string_view ascii) {
-  if (ascii.size() > kLongestTag) return 0;
-  std::uint64_t packed = 0;
-  for (char c : ascii) packed = packed << 8 | static_cast<unsigned char>(c);
-  return packed;
-}
+inline constexpr std::size_t kLongestTag = TGedcomLine::kMaxPackedTag;
 
 // The table as an open-addressed hash of the packed tags, with a multiplier
 // chosen so that no two tags share a slot: a lookup is one multiplication,
@@ -143,7 +134,7 @@ constexpr std::uint64_t FindMultiplier() {
     std::array<bool, 1 << kSlotBits> taken{};
     bool clash = false;
     for (std::size_t i = 0; i < std::size(kTable) && !clash; ++i) {
-      const std::size_t slot = SlotOf(Packed(kTable[i].tag), multiplier);
+      const std::size_t slot = SlotOf(PackedTag(kTable[i].tag), multiplier);
       clash = taken[slot];
       taken[slot] = true;
     }
@@ -156,8 +147,8 @@ inline constexpr std::uint64_t kMultiplier = FindMultiplier();
 constexpr auto Slots() {
   std::array<std::uint64_t, 1 << kSlotBits> slots{};
   for (const TEntry& entry : kTable) {
-    slots[SlotOf(Packed(entry.tag), kMultiplier)] =
-        Packed(entry.tag) | std::uint64_t{static_cast<std::uint8_t>(entry.rule)} << kRuleShift;
+    slots[SlotOf(PackedTag(entry.tag), kMultiplier)] =
+        PackedTag(entry.tag) | std::uint64_t{static_cast<std::uint8_t>(entry.rule)} << kRuleShift;
   }
   return slots;
 }
@@ -203,6 +194,9 @@ inline bool IsMaskedAnywhere(TTagRule rule) { return rule == TTagRule::Value || 
 
 }  // namespace masked_tags
 
+// The rule for a parsed line's tag.
+inline TTagRule RuleOf(const TGedcomLine& parts) { return masked_tags::RuleOfPacked(parts.packedTag); }
+
 // The rule for a tag given as code units of the file's encoding.
 template <class Units>
 TTagRule RuleOf(std::string_view tag) {
@@ -244,7 +238,7 @@ QUILLMASK_NEVER_INLINE bool HoldsMaskedValueAfterAll(std::string_view line) {
     return isMasked(RuleOfPacked(packed), line.substr(std::min(i + 1, units) * w));
   }
   TGedcomLine parts;
-  return ParseGedcomLine<Units>(line, parts) && parts.xref.empty() && isMasked(RuleOf<Units>(parts.tag), parts.value);
+  return ParseGedcomLine<Units>(line, parts) && parts.xref.empty() && isMasked(RuleOf(parts), parts.value);
 }
 
 }  // namespace masked_tags
@@ -260,12 +254,17 @@ QUILLMASK_NEVER_INLINE bool HoldsMaskedValueAfterAll(std::string_view line) {
 template <class Units>
 QUILLMASK_ALWAYS_INLINE inline bool HoldsMaskedValue(std::string_view line) {
   constexpr std::size_t w = Units::kWidth;
-  if (line.size() > 3 * w) {
-    const char* p = line.data();
-    const char32_t level = Units::At(p);
-    if (level >= '0' && level <= '9' && Units::At(p + w) == ' ' &&
-        !masked_tags::MayStartTag(Units::At(p + 2 * w), Units::At(p + 3 * w))) {
-      return false;
+  const std::size_t units = line.size() / w;
+  const char* p = line.data();
+  auto at = [p](std::size_t i) { return Units::At(p + i * w); };
+  if (units > 3 && at(0) >= '0' && at(0) <= '9' && at(1) == ' ') {
+    const char32_t first = at(2), second = at(3);
+    if (!masked_tags::MayStartTag(first, second)) return false;
+    // Most tags have four units: looked up at once.
+    if (units >= 6 && (units == 6 || at(6) == ' ') && (at(4) | at(5)) < 128) {
+      const TTagRule rule = masked_tags::RuleOfPacked(first << 24 | second << 16 | at(4) << 8 | at(5));
+      return masked_tags::IsMaskedAnywhere(rule) && units > 7 &&
+             (at(7) != '@' || !gedcom_line::IsPointer<Units>(line.substr(7 * w)));
     }
   }
   return masked_tags::HoldsMaskedValueAfterAll<Units>(line);

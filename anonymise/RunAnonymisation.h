@@ -41,9 +41,9 @@ struct TRunOptions {
 
 // What a finished run found.
 struct TRunResult {
-  // Lines copied unchanged with a value that the thorough filter masks
-  // wherever it stands (see HoldsMaskedValue in MaskedTags.h); always 0 for
-  // a thorough run.
+  // Lines a default run copied unchanged with a value that the thorough
+  // filter masks wherever it stands (see HoldsMaskedValue in MaskedTags.h);
+  // 0 for a thorough run.
   std::uint64_t unmaskedLines = 0;
 };
 

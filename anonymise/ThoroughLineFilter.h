@@ -63,15 +63,9 @@ class TThoroughLineFilter {
 
 namespace thorough_tags {
 
-template <class Units>
-bool Is(std::string_view tag, std::string_view ascii) {
-  constexpr std::size_t w = Units::kWidth;
-  if (tag.size() != ascii.size() * w) return false;
-  for (std::size_t i = 0; i < ascii.size(); ++i) {
-    if (Units::At(tag.data() + i * w) != static_cast<unsigned char>(ascii[i])) return false;
-  }
-  return true;
-}
+inline constexpr std::uint64_t kNoteTag = PackedTag("NOTE"), kSharedNoteTag = PackedTag("SNOTE"),
+                               kContTag = PackedTag("CONT"), kConcTag = PackedTag("CONC"), kHeadTag = PackedTag("HEAD"),
+                               kSourTag = PackedTag("SOUR"), kNameTag = PackedTag("NAME");
 
 // The byte order mark at the start of a file's first line, if any.
 template <class Units>
@@ -95,14 +89,15 @@ TLineVerdict TThoroughLineFilter::FilterLine(std::string_view line, bool) {
   TGedcomLine parts;
   const TLineVerdict verdict =
       ParseGedcomLine<Units>(line, parts) ? FilterGedcomLine<Units>(parts) : FilterOtherLine<Units>(line);
-  if (verdict == TLineVerdict::Rewrite) rewritten_.insert(0, mark);
+  if (verdict == TLineVerdict::Rewrite && !mark.empty()) rewritten_.insert(0, mark);
   return verdict;
 }
 
 template <class Units>
 TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TGedcomLine& parts) {
-  using thorough_tags::Is;
+  using namespace thorough_tags;
   const int level = parts.level;
+  const std::uint64_t tag = parts.packedTag;
   if (level > removedAbove_) return TLineVerdict::Drop;
   removedAbove_ = kNothingRemoved;
 
@@ -112,20 +107,20 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TGedcomLine& parts) {
   const std::uint8_t parent = level == 0 ? 0 : level - 1 <= depth_ ? Open(level - 1) : last;
   for (int skipped = depth_ + 1; skipped < level; ++skipped) Open(skipped) = last;
 
-  if (Is<Units>(parts.tag, "NOTE") || Is<Units>(parts.tag, "SNOTE")) {
+  if (tag == kNoteTag || tag == kSharedNoteTag) {
     removedAbove_ = level;
     depth_ = level - 1;
     return TLineVerdict::Drop;
   }
   depth_ = level;
-  if ((parent & kMasked) && (Is<Units>(parts.tag, "CONT") || Is<Units>(parts.tag, "CONC"))) {
+  if ((parent & kMasked) && (tag == kContTag || tag == kConcTag)) {
     Open(level) = kMasked;
     return TLineVerdict::Drop;
   }
 
   bool masked = false;
   std::string_view mask = masked_tags::kValueMask;
-  switch (RuleOf<Units>(parts.tag)) {
+  switch (RuleOf(parts)) {
     case TTagRule::Keep:
       break;
     case TTagRule::Value:
@@ -144,14 +139,14 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TGedcomLine& parts) {
       mask = masked_tags::kNameMask;
       break;
     case TTagRule::Description:
-      masked = !Is<Units>(parts.value, "Y");
+      masked = parts.value.size() != Units::kWidth || Units::At(parts.value.data()) != 'Y';
       break;
   }
 
   std::uint8_t open = masked ? kMasked : 0;
-  if (level == 0 && Is<Units>(parts.tag, "HEAD")) open |= kHeader;
-  if (level == 1 && (parent & kHeader) && Is<Units>(parts.tag, "SOUR")) open |= kProgram;
-  if (Is<Units>(parts.tag, "NAME")) open |= kName;
+  if (level == 0 && tag == kHeadTag) open |= kHeader;
+  if (level == 1 && (parent & kHeader) && tag == kSourTag) open |= kProgram;
+  if (tag == kNameTag) open |= kName;
   Open(level) = open;
 
   // An empty value or a pointer has nothing to mask, but the line still
@@ -194,19 +189,22 @@ TLineVerdict TThoroughLineFilter::FilterOtherLine(std::string_view line) {
   return TLineVerdict::Rewrite;
 }
 
-// The texts are a few units long: a single-byte file's copy fits in the string itself.
 template <class Units>
 void TThoroughLineFilter::AppendAscii(std::string_view ascii) {
-  rewritten_ += Units::Encode(ascii);
+  if constexpr (Units::kWidth == 1) {
+    rewritten_ += ascii;
+  } else {
+    rewritten_ += Units::Encode(ascii);
+  }
 }
 
 template <class Units>
 void TThoroughLineFilter::AppendLevel(int level) {
   char digits[4];
-  int n = 0;
+  char* first = std::end(digits);
   do {
-    digits[n++] = static_cast<char>('0' + level % 10);
+    *--first = static_cast<char>('0' + level % 10);
     level /= 10;
   } while (level > 0);
-  while (n > 0) AppendAscii<Units>(std::string_view(&digits[--n], 1));
+  AppendAscii<Units>(std::string_view(first, static_cast<std::size_t>(std::end(digits) - first)));
 }
