@@ -1,26 +1,31 @@
 #pragma once
 // The body of a run: reads every line of input, filters it, writes what the
 // filter emits with a CR LF line end, and reports each line read and written
-// to progress. Output is any type with Write(std::string_view); the run uses
-// its output file, tests and the fuzzer a string.
+// to progress. Filter is TGedcomLineFilter or TThoroughLineFilter. Output is
+// any type with Write(std::string_view); the run uses its output file, tests
+// and the fuzzer a string.
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "ByteSource.h"
 #include "CountText.h"
 #include "GedcomLineFilter.h"
 #include "LineReader.h"
+#include "MaskedTags.h"
 #include "RunAnonymisation.h"
+#include "ThoroughLineFilter.h"
 
-template <class Units, class Output>
-void AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Output& output, IRunProgress& progress) {
+template <class Units, class Filter, class Output>
+TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Output& output, IRunProgress& progress) {
   const std::string replacement = Units::Encode(TGedcomLineFilter::kReplacementLine);
   const std::string lineEnd = Units::Encode("\r\n");
   TLineReader<Units> reader(input, alreadyRead);
-  TGedcomLineFilter filter;
+  Filter filter;
   TCountText read("gelezen : ");
   TCountText written("geschreven : ");
+  TRunResult result;
 
   // Kept lines whose input bytes, CR LF included, are already what the
   // output needs; they are written in one piece.
@@ -29,7 +34,11 @@ void AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Output& ou
     output.Write(verbatim);
     verbatim = {};
   };
-  auto keep = [&](const TLine& line) {
+  auto keep = [&](const TLine& line) QUILLMASK_ALWAYS_INLINE {
+    // The thorough filter masks every such value, so only the default run counts.
+    if constexpr (std::is_same_v<Filter, TGedcomLineFilter>) {
+      if (HoldsMaskedValue<Units>(line.text)) ++result.unmaskedLines;
+    }
     if (line.withCrLf.data() == nullptr) {
       writeVerbatim();
       output.Write(line.text);
@@ -44,7 +53,7 @@ void AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Output& ou
   auto process = [&](const TLine& line) QUILLMASK_ALWAYS_INLINE {
     read.Increment();
     progress.ShowLinesRead(read.Text());
-    switch (filter.FilterLine<Units>(line.text, line.mayHoldMarker)) {
+    switch (filter.template FilterLine<Units>(line.text, line.mayHoldMarker)) {
       case TLineVerdict::Drop:
         return;
       case TLineVerdict::Keep:
@@ -54,6 +63,14 @@ void AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Output& ou
         writeVerbatim();
         output.Write(replacement);
         output.Write(lineEnd);
+        break;
+      case TLineVerdict::Rewrite:
+        // Only a filter that builds lines of its own gives this verdict.
+        if constexpr (requires { filter.Rewritten(); }) {
+          writeVerbatim();
+          output.Write(filter.Rewritten());
+          output.Write(lineEnd);
+        }
         break;
     }
     written.Increment();
@@ -68,6 +85,7 @@ void AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Output& ou
     process(line);
   }
   output.Write(reader.TrailingBytes());
+  return result;
 }
 
 // The encoding a file's first bytes announce: UTF-16 with a byte order mark,
@@ -82,8 +100,8 @@ inline TEncoding DetectEncoding(std::string_view start) {
   return TEncoding::Bytes;
 }
 
-template <class Output>
-void AnonymiseStream(IByteSource& input, Output& output, IRunProgress& progress) {
+template <class Filter = TGedcomLineFilter, class Output>
+TRunResult AnonymiseStream(IByteSource& input, Output& output, IRunProgress& progress) {
   char start[2];
   std::size_t got = 0;
   while (got < sizeof start) {
@@ -93,8 +111,10 @@ void AnonymiseStream(IByteSource& input, Output& output, IRunProgress& progress)
   }
   const std::string_view alreadyRead(start, got);
   switch (DetectEncoding(alreadyRead)) {
-    case TEncoding::Bytes: return AnonymiseLines<TByteUnits>(input, alreadyRead, output, progress);
-    case TEncoding::Utf16LittleEndian: return AnonymiseLines<TUtf16Units<false>>(input, alreadyRead, output, progress);
-    case TEncoding::Utf16BigEndian: return AnonymiseLines<TUtf16Units<true>>(input, alreadyRead, output, progress);
+    case TEncoding::Bytes: return AnonymiseLines<TByteUnits, Filter>(input, alreadyRead, output, progress);
+    case TEncoding::Utf16LittleEndian:
+      return AnonymiseLines<TUtf16Units<false>, Filter>(input, alreadyRead, output, progress);
+    case TEncoding::Utf16BigEndian: return AnonymiseLines<TUtf16Units<true>, Filter>(input, alreadyRead, output, progress);
   }
+  return {};
 }

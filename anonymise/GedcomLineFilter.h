@@ -11,8 +11,7 @@
 #include <string_view>
 
 #include "CodeUnits.h"
-
-enum class TLineVerdict { Drop, Keep, Replace };
+#include "LineVerdict.h"
 
 class TGedcomLineFilter {
  public:

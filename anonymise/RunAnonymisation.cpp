@@ -55,8 +55,8 @@ class TBusyGuard {
 
 }  // namespace
 
-void RunAnonymisation(const std::string& inputName, const std::string& outputName, IRunProgress& progress,
-                      IRunHost& host, const TRunOptions& options) {
+TRunResult RunAnonymisation(const std::string& inputName, const std::string& outputName, IRunProgress& progress,
+                            IRunHost& host, const TRunOptions& options) {
   const TEnds ends{.standardInput = options.dashIsStandardStream && inputName == "-",
                    .standardOutput = options.dashIsStandardStream && outputName == "-"};
   progress.ShowLinesRead({});
@@ -64,15 +64,17 @@ void RunAnonymisation(const std::string& inputName, const std::string& outputNam
   progress.ShowLinesWritten({});
   if (const char* message = ValidationMessage(inputName, outputName, options, ends)) {
     host.ShowMessage(message);
-    return;
+    return {};
   }
 
   TBusyGuard busy(host);
   const std::uint32_t startTick = GetTickCount();
   TInputFile input = ends.standardInput ? TInputFile(TStandardStream()) : TInputFile(inputName);
   TOutputFile output = ends.standardOutput ? TOutputFile(TStandardStream()) : TOutputFile(outputName);
-  AnonymiseStream(input, output, progress);
+  const TRunResult result = options.thorough ? AnonymiseStream<TThoroughLineFilter>(input, output, progress)
+                                             : AnonymiseStream(input, output, progress);
   input.Close();
   output.Close();
   progress.ShowElapsed(FormatDuration(TicksBetween(startTick, GetTickCount())));
+  return result;
 }

@@ -3,6 +3,7 @@
 // the line filter into the output, and reports progress as it goes. The run
 // holds no window; it reaches the user only through the two interfaces below.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,9 @@ class IRunHost {
 
 // What a caller may ask of a run beyond the window's defaults.
 struct TRunOptions {
+  // The structure-aware filter (ThoroughLineFilter.h) instead of the default
+  // line filter (GedcomLineFilter.h).
+  bool thorough = false;
   // Also read a pipe or FIFO, which ends when its writer closes it, as a
   // command line hands one over. By default, as in the window, only a
   // regular file is an input. A device (a terminal, /dev/zero) never is: it
@@ -44,9 +48,19 @@ struct TRunOptions {
   bool dashIsStandardStream = false;
 };
 
+// What a finished run found.
+struct TRunResult {
+  // Lines a default run copied unchanged with a value that the thorough
+  // filter masks wherever it stands (see HoldsMaskedValue in MaskedTags.h);
+  // 0 for a thorough run.
+  std::uint64_t unmaskedLines = 0;
+};
+};
+
 // Runs once. A wrong file name is answered through host.ShowMessage and the
 // run returns without touching a file; input/output failures are thrown as
 // EInOutError after both files are closed and host.EndBusy() has been called.
-// The input file is never written to.
-void RunAnonymisation(const std::string& inputName, const std::string& outputName, IRunProgress& progress,
-                      IRunHost& host, const TRunOptions& options = {});
+// The input file is never written to. The result is empty when the run
+// stopped at a wrong file name.
+TRunResult RunAnonymisation(const std::string& inputName, const std::string& outputName, IRunProgress& progress,
+                            IRunHost& host, const TRunOptions& options = {});

@@ -1,5 +1,6 @@
 // quillmask-cli: the anonymising run from the command line.
 
+#include <cinttypes>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -29,10 +30,14 @@ constexpr const char* kUsage =
     "gelezen, met - als UITVOER wordt naar de standaarduitvoer geschreven.\n"
     "\n"
     "Opties:\n"
-    "  -q, --quiet    geen voortgangsregel tonen\n"
-    "      --help     deze tekst tonen\n"
-    "      --version  de versie tonen\n"
-    "      --         einde van de opties: een volgende naam mag met - beginnen\n"
+    "  -q, --quiet     geen voortgangsregel tonen\n"
+    "      --thorough  grondig anonimiseren: elke regel als GEDCOM lezen, elke\n"
+    "                  notitie met alle regels eronder weglaten, en namen,\n"
+    "                  naamdelen, adressen, contactgegevens, kenmerken en\n"
+    "                  bronteksten maskeren met behoud van hun regels\n"
+    "      --help      deze tekst tonen\n"
+    "      --version   de versie tonen\n"
+    "      --          einde van de opties: een volgende naam mag met - beginnen\n"
     "\n"
     "Afsluitstatus:\n"
     "  0  klaar\n"
@@ -43,6 +48,7 @@ struct TCommandLine {
   bool help = false;
   bool version = false;
   bool quiet = false;
+  bool thorough = false;
   bool unknownOption = false;
   std::vector<std::string> names;
 };
@@ -63,6 +69,8 @@ TCommandLine ParseCommandLine(int argc, char* argv[]) {
       line.version = true;
     } else if (argument == "-q" || argument == "--quiet") {
       line.quiet = true;
+    } else if (argument == "--thorough") {
+      line.thorough = true;
     } else {
       line.unknownOption = true;
     }
@@ -104,8 +112,16 @@ int main(int argc, char* argv[]) {
   TConsoleProgress progress(stderr, !line.quiet);
   TConsoleHost host;
   try {
-    RunAnonymisation(line.names[0], line.names[1], progress, host,
-                     TRunOptions{.acceptStreamInput = true, .dashIsStandardStream = true});
+    const TRunResult result =
+        RunAnonymisation(line.names[0], line.names[1], progress, host,
+                         TRunOptions{.thorough = line.thorough, .acceptStreamInput = true, .dashIsStandardStream = true});
+    if (result.unmaskedLines > 0) {
+      std::fprintf(stderr,
+                   "quillmask-cli: %" PRIu64 " %s met naamdelen of andere persoonsgegevens ongemaskeerd gekopieerd; "
+                   "met --thorough worden ze gemaskeerd.
+",
+                   result.unmaskedLines, result.unmaskedLines == 1 ? "regel" : "regels");
+    }
   } catch (const EInOutError& error) {
     std::fprintf(stderr, "quillmask-cli: %s\n", WithFullStop(error.what()).c_str());
     return kExitInOutError;

@@ -3,13 +3,18 @@
 # Usage: scripts/install-deps.sh build|package|test|bench|fuzz|screenshots
 set -euo pipefail
 
+task=${1:-build}
 packages=(cmake make g++ pkgconf libsqlite3-dev qt6-base-dev qt6-translations-l10n xdg-utils)
 # CPack's Debian package: dpkg-shlibdeps, and file to find the programs.
 package=(dpkg-dev file)
-case "${1:-build}" in
+case "$task" in
   build) ;;
   package) packages+=("${package[@]}") ;;
-  test) packages+=(libgtest-dev libgmock-dev fonts-dejavu-core "${package[@]}" lintian desktop-file-utils appstream man-db) ;;
+  test)
+    packages+=(libgtest-dev libgmock-dev fonts-dejavu-core "${package[@]}" lintian desktop-file-utils appstream man-db)
+    # Node.js from elsewhere brings its own npm, which Debian's npm conflicts with.
+    command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
+    ;;
   bench) packages+=(mawk gawk xvfb xauth xdotool openbox) ;;
   fuzz) packages+=(clang libclang-rt-dev) ;;
   screenshots) packages+=(xvfb xauth xdotool openbox imagemagick fonts-dejavu-core) ;;
@@ -20,18 +25,25 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+install_missing() {
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  if [ "$(id -u)" -eq 0 ]; then
+    sudo=()
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo=(sudo)
+  else
+    echo "Missing packages. Run as root:" >&2
+    echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+  "${sudo[@]}" apt-get update -q
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+install_missing
 
-echo "Installing: ${missing[*]}"
-if [ "$(id -u)" -eq 0 ]; then
-  sudo=()
-elif command -v sudo >/dev/null 2>&1; then
-  sudo=(sudo)
-else
-  echo "Missing packages. Run as root:" >&2
-  echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
-  exit 1
+# The GEDCOM reader that the tests run, at the version its lock file names.
+reader=$(cd "$(dirname "$0")/../tests/reader" && pwd)
+if [ "$task" = test ] && [ ! -d "$reader/node_modules/read-gedcom" ]; then
+  npm ci --prefix "$reader" --no-audit --no-fund
 fi
-
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -90,3 +90,6 @@ std::string ReadMakerPostCode() { return ReadMaker("PostCode"); }
 std::string ReadMakerTown() { return ReadMaker("Plaats"); }
 std::string ReadMakerTelephone() { return ReadMaker("Telefoon"); }
 std::string ReadMakerLogo() { return ReadMaker("Logo"); }
+
+bool ReadThoroughChoice() { return ReadProgram("Grondig") == "1"; }
+void WriteThoroughChoice(bool thorough) { WriteAll(kProgramBase, "Programma\\", {{"Grondig", thorough ? "1" : "0"}}); }

@@ -29,3 +29,8 @@ std::string ReadMakerPostCode();    // maker "PostCode"
 std::string ReadMakerTown();        // maker "Plaats"
 std::string ReadMakerTelephone();   // maker "Telefoon"
 std::string ReadMakerLogo();        // maker "Logo"
+
+// The window's choice of the thorough run, kept in the program record as
+// "Grondig" = "1" or "0" across starts; a missing value reads false.
+bool ReadThoroughChoice();
+void WriteThoroughChoice(bool thorough);

@@ -244,6 +244,14 @@ void TfrmQuillmask::CreatePopupMenu() {
       AddMenuItem("pmnuQuillmaskHomepage", "Homepage", Qt::Key_F11, &TfrmQuillmask::pmnuQuillmaskHomepageClick);
   pmnuQuillmask->addSeparator()->setObjectName("pmnuRostermarkLijn02");
   pmnuQuillmaskInfo = AddMenuItem("pmnuQuillmaskInfo", "Info", Qt::Key_F12, &TfrmQuillmask::pmnuQuillmaskInfoClick);
+  pmnuQuillmask->addSeparator()->setObjectName("pmnuRostermarkLijn03");
+  // A choice rather than a command: no key, and checked while thorough runs are on.
+  pmnuQuillmaskGrondig = new QAction("Grondig anonimiseren", this);
+  pmnuQuillmaskGrondig->setObjectName("pmnuQuillmaskGrondig");
+  pmnuQuillmaskGrondig->setCheckable(true);
+  connect(pmnuQuillmaskGrondig, &QAction::triggered, this,
+          [this] { CallHandler([this] { pmnuQuillmaskGrondigClick(); }); });
+  pmnuQuillmask->addAction(pmnuQuillmaskGrondig);
 }
 
 // One action is the menu item and the window's key: the key goes through
@@ -313,6 +321,7 @@ void TfrmQuillmask::FormActivate() {
     const TStoreBudgetScope storeWork(startUpStoreBudget_);
     MailAddress = ReadMailAddress();
     HomepageAddress = ReadHomepageAddress();
+    pmnuQuillmaskGrondig->setChecked(ReadThoroughChoice());
   }
   if (const QString file = FirstArgument(commandLine_); !file.isEmpty()) edtBestandOpenen->setText(AbsoluteName(file));
 }
@@ -341,9 +350,18 @@ void TfrmQuillmask::tbtnOpslaanClick() {
   if (sdlgQuillmask.exec() == QDialog::Accepted) TakeChosenFile(sdlgQuillmask, *edtBestandOpslaan);
 }
 
+// A default run that copied identifying values says so, and how to mask them.
 void TfrmQuillmask::tbtnUitvoerenClick() {
   ClearUpperVectorRegisters();
-  RunAnonymisation(FileName(*edtBestandOpenen), FileName(*edtBestandOpslaan), *sbarQuillmask, *this);
+  const TRunResult result = RunAnonymisation(FileName(*edtBestandOpenen), FileName(*edtBestandOpslaan),
+                                             *sbarQuillmask, *this, {.thorough = pmnuQuillmaskGrondig->isChecked()});
+  if (result.unmaskedLines > 0) {
+    ShowMessage(QStringLiteral("De kopie bevat nog %1 %2 met naamdelen of andere persoonsgegevens. Kies \"%3\" in "
+                               "het menu onder de rechtermuisknop om ook die te maskeren.")
+                    .arg(result.unmaskedLines)
+                    .arg(result.unmaskedLines == 1 ? "regel" : "regels", pmnuQuillmaskGrondig->text())
+                    .toStdString());
+  }
 }
 
 void TfrmQuillmask::tbtnAfsluitenClick() { close(); }
@@ -355,6 +373,8 @@ void TfrmQuillmask::pmnuQuillmaskEmailClick() { OpenMailTo(MailAddress); }
 void TfrmQuillmask::pmnuQuillmaskHomepageClick() { OpenHomepage(HomepageAddress); }
 
 void TfrmQuillmask::pmnuQuillmaskInfoClick() { ShowModal(*frmvtInfoTool); }
+
+void TfrmQuillmask::pmnuQuillmaskGrondigClick() { WriteThoroughChoice(pmnuQuillmaskGrondig->isChecked()); }
 
 // Coming back from a modal window is no new activation (that runs once, at
 // the first showing), so the fields and status texts stay as they were.

@@ -5,7 +5,8 @@
 //
 // Its popup menu, opened by a right click anywhere in the window, holds the
 // secondary commands, which also answer to F1 (help), F10 (e-mail), F11
-// (homepage) and F12 (information) while this window is the active one. The
+// (homepage) and F12 (information) while this window is the active one, and
+// the checkable choice of the thorough run, kept in the store. The
 // help and information windows it shows are its own: created hidden with it
 // and shown modally as often as asked.
 //
@@ -89,6 +90,7 @@ class TfrmQuillmask final : public QWidget, public IRunHost {
   void pmnuQuillmaskEmailClick();
   void pmnuQuillmaskHomepageClick();
   void pmnuQuillmaskInfoClick();
+  void pmnuQuillmaskGrondigClick();
 
   const QStringList commandLine_;
   const QString startFolder_;
@@ -116,6 +118,7 @@ class TfrmQuillmask final : public QWidget, public IRunHost {
   QAction* pmnuQuillmaskEmail;
   QAction* pmnuQuillmaskHomepage;
   QAction* pmnuQuillmaskInfo;
+  QAction* pmnuQuillmaskGrondig;
   TfrmHelp* frmHelp;
   TfrmvtInfoTool* frmvtInfoTool;
 };

@@ -217,6 +217,32 @@ TEST(Cli, ReadsAPipeButNoDevice) {
   EXPECT_FALSE(fs::exists(folder / "apparaat.ged"));
 }
 
+TEST(Cli, ThoroughOptionAndWhatTheDefaultRunLeftUnmasked) {
+  TTempFolder folder;
+  fs::current_path(folder.Path());
+  WriteFile("-in.ged", "0 HEAD\n0 @I1@ INDI\n1 NAME Jan /Smit/\n2 GIVN Jan\n2 SURN Smit\n1 NOTE x\n0 TRLR\n");
+
+  auto result = RunCli({"-in.ged", "default.ged"}, folder);
+  EXPECT_EQ(result.exitCode, 2);  // a name starting with "-" needs "--"
+  result = RunCli({"--", "-in.ged", "default.ged"}, folder);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.errorText,
+            "quillmask-cli: 2 regels met naamdelen of andere persoonsgegevens ongemaskeerd gekopieerd; "
+            "met --thorough worden ze gemaskeerd.\n");
+  EXPECT_EQ(ReadFile("default.ged"),
+            "0 HEAD\r\n0 @I1@ INDI\r\n   1 NAME ++++++/*** ******/\r\n2 GIVN Jan\r\n2 SURN Smit\r\n0 TRLR\r\n");
+
+  result = RunCli({"--thorough", "--", "-in.ged", "thorough.ged"}, folder);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.errorText, "");
+  EXPECT_EQ(ReadFile("thorough.ged"),
+            "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME ++++++ /******/\r\n2 GIVN ******\r\n2 SURN ******\r\n0 TRLR\r\n");
+
+  EXPECT_EQ(RunCli({"--thorough", "-in.ged"}, folder).exitCode, 2);
+  EXPECT_EQ(RunCli({"--thorough", "missing.ged", "out.ged"}, folder).errorText,
+            "quillmask-cli: Er is geen bestand opgegeven om te openen.\n");
+}
+
 // Real files written by other programs: whatever line ends and encodings they
 // hold, the copy must follow the rules line for line.
 TEST(Corpus, EveryFileComesOutAsTheRulesSay) {

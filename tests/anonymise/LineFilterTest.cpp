@@ -18,6 +18,7 @@ Lines Filter(const Lines& lines) {
       case TLineVerdict::Drop: break;
       case TLineVerdict::Keep: emitted.push_back(line); break;
       case TLineVerdict::Replace: emitted.push_back(kMasked); break;
+      case TLineVerdict::Rewrite: ADD_FAILURE() << "the thorough filter's verdict"; break;
     }
   }
   return emitted;

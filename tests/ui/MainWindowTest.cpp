@@ -134,6 +134,7 @@ class MainWindowTest : public QObject {
   void plainBoxWrapsAtHalfTheScreen();
   void run();
   void runIsBusyWhileItLasts();
+  void runTellsOfUnmaskedValuesAndRunsThoroughWhenChosen();
   void inOutErrorReachesErrorBox_data();
   void inOutErrorReachesErrorBox();
   void errorBoxAddsFullStop_data();
@@ -692,6 +693,31 @@ void MainWindowTest::runIsBusyWhileItLasts() {
 
   QCOMPARE(watch.busy, QList<bool>(7, true));
   QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+// A default run that copied name parts says how many and names the menu
+// item; with the item checked the run is thorough and has nothing to tell.
+void MainWindowTest::runTellsOfUnmaskedValuesAndRunsThoroughWhenChosen() {
+  const QString input = folder_->filePath("familie.ged");
+  WriteFile(input, "0 HEAD\n0 @I1@ INDI\n1 NAME Jan /Smit/\n2 GIVN Jan\n2 SURN Smit\n1 NOTE weg\n0 TRLR\n");
+  ShowWindow({"quillmask", input});
+  Field("edtBestandOpslaan").setText(folder_->filePath("kopie.ged"));
+
+  TBoxSeen seen;
+  TModalAnswer answer([&](QWidget& box) { seen = ReadAndClose(box); });
+  Click("tbtnUitvoeren");
+  QVERIFY(answer.Answered());
+  QVERIFY(!seen.isErrorBox);
+  QCOMPARE(seen.text, "De kopie bevat nog 2 regels met naamdelen of andere persoonsgegevens. Kies \"Grondig "
+                      "anonimiseren\" in het menu onder de rechtermuisknop om ook die te maskeren.");
+  QCOMPARE(StatusBar().PanelText(2), "  geschreven : 6");
+
+  Child<QAction>(*window_, "pmnuQuillmaskGrondig")->trigger();
+  TModalAnswer unexpected([&](QWidget& box) { ReadAndClose(box); });
+  Click("tbtnUitvoeren");
+  QCOMPARE(ReadFile(folder_->filePath("kopie.ged")),
+           "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME ++++++ /******/\r\n2 GIVN ******\r\n2 SURN ******\r\n0 TRLR\r\n");
+  QVERIFY(!unexpected.Answered());
 }
 
 void MainWindowTest::inOutErrorReachesErrorBox_data() {

@@ -48,6 +48,7 @@ class PopupMenuTest : public QObject {
   void windowKeys();
   void keysWhileWindowOpen_data();
   void keysWhileWindowOpen();
+  void thoroughChoiceKeptAcrossStarts();
 
  private:
   // A shown, activated main window started with the arguments.
@@ -178,6 +179,7 @@ void PopupMenuTest::menuItems() {
       {"pmnuQuillmaskHelp", "Help", "F1"},    {"pmnuRostermarkLijn01", nullptr, ""},
       {"pmnuQuillmaskEmail", "Email", "F10"}, {"pmnuQuillmaskHomepage", "Homepage", "F11"},
       {"pmnuRostermarkLijn02", nullptr, ""},  {"pmnuQuillmaskInfo", "Info", "F12"},
+      {"pmnuRostermarkLijn03", nullptr, ""},  {"pmnuQuillmaskGrondig", "Grondig anonimiseren", ""},
   };
   const QList<QAction*> actions = Menu().actions();
   QCOMPARE(actions.size(), std::size(items));
@@ -194,6 +196,12 @@ void PopupMenuTest::menuItems() {
     }
     QCOMPARE(action->text(), item.caption);
     QVERIFY(action->isEnabled());
+    // The one item without a key is a choice, not a command.
+    QCOMPARE(action->isCheckable(), !*item.key);
+    if (!*item.key) {
+      shown << item.caption;
+      continue;
+    }
     // The same action is the window's key.
     QVERIFY(window.actions().contains(action));
     QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
@@ -374,6 +382,34 @@ void PopupMenuTest::keysWhileWindowOpen() {
   QVERIFY(QTest::qWaitForWindowActive(&window));
   PressKey(window, Qt::Key_F11);
   QCOMPARE(HandedOver(recorded), QStringList{QString::fromStdString(HomepageAddress)});
+}
+
+// Chosen in the open menu, the item is checked and stays so in the store:
+// the next start shows it checked, and choosing it again turns it off.
+void PopupMenuTest::thoroughChoiceKeptAcrossStarts() {
+  const auto choose = [this] {
+    QAction* item = Child<QAction>(*window_, "pmnuQuillmaskGrondig");
+    Menu().popup(window_->mapToGlobal(QPoint(20, 60)));
+    QVERIFY(QTest::qWaitForWindowExposed(&Menu()));
+    QTest::mouseClick(&Menu(), Qt::LeftButton, {}, Menu().actionGeometry(item).center());
+    QVERIFY(!Menu().isVisible());
+  };
+  const auto checked = [this] { return Child<QAction>(*window_, "pmnuQuillmaskGrondig")->isChecked(); };
+
+  ShowWindow();
+  QVERIFY(!checked());
+  choose();
+  QVERIFY(checked());
+  QVERIFY(ReadThoroughChoice());
+
+  window_.reset();
+  ShowWindow();
+  QVERIFY(checked());
+  choose();
+  QVERIFY(!checked());
+  window_.reset();
+  ShowWindow();
+  QVERIFY(!checked());
 }
 
 QTEST_MAIN(PopupMenuTest)

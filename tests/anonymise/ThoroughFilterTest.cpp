@@ -1,0 +1,306 @@
+// The thorough filter rule by rule, and its copies of every corpus file
+// checked for what a sender relies on: no names, no values of the table,
+// well-formed lines, and the structure of the original.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "MaskedTags.h"
+#include "ReferenceAnonymiser.h"
+#include "TempFolder.h"
+#include "TestSupport.h"
+#include "ThoroughLineFilter.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines Filter(const Lines& lines) {
+  TThoroughLineFilter filter;
+  Lines emitted;
+  for (const auto& line : lines) {
+    switch (filter.FilterLine<TByteUnits>(line)) {
+      case TLineVerdict::Drop: break;
+      case TLineVerdict::Keep: emitted.push_back(line); break;
+      case TLineVerdict::Replace: ADD_FAILURE() << "the default filter's verdict"; break;
+      case TLineVerdict::Rewrite: emitted.emplace_back(filter.Rewritten()); break;
+    }
+  }
+  return emitted;
+}
+
+struct TFilterCase {
+  const char* name;
+  Lines input;
+  Lines expected;
+  friend void PrintTo(const TFilterCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ThoroughFilter : public testing::TestWithParam<TFilterCase> {};
+
+TEST_P(ThoroughFilter, EmitsWhatTheRulesSay) { EXPECT_EQ(Filter(GetParam().input), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ThoroughFilter,
+    testing::Values(
+        TFilterCase{"NameAndItsParts",
+                    {"0 @I1@ INDI", "1 NAME Jan /Smit/", "2 GIVN Jan", "2 SURN Smit", "2 NICK Jantje", "2 NPFX Dr.",
+                     "2 SPFX van", "2 NSFX jr.", "2 _MARNM Jansen", "2 _AKA Jan /Jansen/", "1 ALIA Johannes /Smit/",
+                     "1 SEX M"},
+                    {"0 @I1@ INDI", "1 NAME ++++++ /******/", "2 GIVN ******", "2 SURN ******", "2 NICK ******",
+                     "2 NPFX ******", "2 SPFX ******", "2 NSFX ******", "2 _MARNM ******", "2 _AKA ++++++ /******/",
+                     "1 ALIA ++++++ /******/", "1 SEX M"}},
+        TFilterCase{"NameAtAnyLevelButTheExportingProgramsKept",
+                    {"0 HEAD", "1 SOUR PAF", "2 NAME Personal Ancestral File", "2 VERS 5.2", "2 CORP Acme",
+                     "3 ADDR 1 Main St", "1 FILE C:\\Users\\jan\\stamboom.ged", "0 @S1@ SUBM", "1 NAME Jan /Smit/",
+                     "0 @R1@ REPO", "1 NAME Archief Smit", "0 @I1@ INDI", "1 ASSO @I2@", "2 NAME Piet"},
+                    {"0 HEAD", "1 SOUR PAF", "2 NAME Personal Ancestral File", "2 VERS 5.2", "2 CORP Acme",
+                     "3 ADDR ******", "1 FILE ******", "0 @S1@ SUBM", "1 NAME ++++++ /******/", "0 @R1@ REPO",
+                     "1 NAME ++++++ /******/", "0 @I1@ INDI", "1 ASSO @I2@", "2 NAME ++++++ /******/"}},
+        TFilterCase{"NameVariantsOnlyUnderAName",
+                    {"1 NAME Jan /Smit/", "2 ROMN Jan /Smit/", "2 FONE Yan /Smit/", "2 TRAN Ян /Смит/",
+                     "1 BIRT", "2 PLAC Utrecht", "3 ROMN Utrecht", "3 FONE Uutrecht"},
+                    {"1 NAME ++++++ /******/", "2 ROMN ++++++ /******/", "2 FONE ++++++ /******/",
+                     "2 TRAN ++++++ /******/", "1 BIRT", "2 PLAC Utrecht", "3 ROMN Utrecht", "3 FONE Uutrecht"}},
+        TFilterCase{"ContactDataAndIdentifiers",
+                    {"1 ADDR Dorpsstraat 1", "2 CONT 1234 AB Dorp", "2 ADR1 Dorpsstraat 1", "2 CITY Dorp",
+                     "2 POST 1234 AB", "1 PHON 030-1234567", "1 EMAIL jan@smit.nl", "1 FAX 030-7654321",
+                     "1 WWW https://smit.nl", "1 SSN 123-45-6789", "1 IDNO 42", "1 AFN 1X2Y", "1 RFN 7",
+                     "1 REFN Clinton-1", "1 FSID L1X2-3YZ", "1 _FSFTID L1X2", "1 UID 0a1b", "1 _UID 0A1B",
+                     "1 EXID 123"},
+                    {"1 ADDR ******", "2 ADR1 ******", "2 CITY ******", "2 POST ******", "1 PHON ******",
+                     "1 EMAIL ******", "1 FAX ******", "1 WWW ******", "1 SSN ******", "1 IDNO ******",
+                     "1 AFN ******", "1 RFN ******", "1 REFN ******", "1 FSID ******", "1 _FSFTID ******",
+                     "1 UID ******", "1 _UID ******", "1 EXID ******"}},
+        TFilterCase{"FreeTextAndItsContinuationsMasked",
+                    {"1 SOUR @S1@", "2 PAGE Record for Donald Clark", "2 DATA", "3 TEXT Donald Clark, born",
+                     "4 CONC  in Ohio", "4 CONT to John Clark", "3 DATE 1900", "1 TITL Lord of Raby",
+                     "1 OCCU Miller", "1 BURI Willis Cemetery", "2 DATE 1901", "1 DEAT Y", "1 EVEN", "2 TYPE Flood"},
+                    {"1 SOUR @S1@", "2 PAGE ******", "2 DATA", "3 TEXT ******", "3 DATE 1900", "1 TITL ******",
+                     "1 OCCU ******", "1 BURI ******", "2 DATE 1901", "1 DEAT Y", "1 EVEN", "2 TYPE Flood"}},
+        TFilterCase{"NoteWithEverythingBelowIt",
+                    {"1 NOTE Jan was a miller", "2 CONT in Dorp", "2 SOUR @S1@", "3 PAGE 12", "1 BIRT",
+                     "1 NOTE @N1@", "1 NOTE", "2 CONT text on the next line", "1 DEAT"},
+                    {"1 BIRT", "1 DEAT"}},
+        TFilterCase{"NoteRecordWithItsSubLines",
+                    {"0 @R1@ REPO", "1 NAME Archief", "0 @N1@ NOTE Grietje kept the letters", "1 CONT in a tin box",
+                     "1 CHAN", "2 DATE 1 JAN 2000", "1 REFN 12", "1 SOUR @S1@", "0 @N2@ NOTE", "1 CONC text",
+                     "0 TRLR"},
+                    {"0 @R1@ REPO", "1 NAME ++++++ /******/", "0 TRLR"}},
+        TFilterCase{"SharedNotesAndPointersToThem",
+                    {"0 @I1@ INDI", "1 SNOTE @N1@", "1 BIRT", "2 SNOTE @N1@", "0 @N1@ SNOTE Jan's story",
+                     "1 MIME text/plain", "1 LANG nl", "1 TRAN Jans Geschichte", "2 LANG de", "1 UID 1234",
+                     "0 TRLR"},
+                    {"0 @I1@ INDI", "1 BIRT", "0 TRLR"}},
+        TFilterCase{"LeadingBlanksAndWideGapsGoWithLevelAndTagKept",
+                    {"0 HEAD", "  1 CHAR UTF-8", "\t1  DATE  1 JAN 2000", "01 SEX M", "   1 NAME Jan /Smit/",
+                     "1 @X1@  _CUSTOM value"},
+                    {"0 HEAD", "1 CHAR UTF-8", "1 DATE  1 JAN 2000", "1 SEX M", "1 NAME ++++++ /******/",
+                     "1 @X1@ _CUSTOM value"}},
+        TFilterCase{"GarbageLinesMaskedAsTextOfTheLineBefore",
+                    {"garbage before the first line", "0 HEAD", "a fragment without a level", "", "   ",
+                     "1 ADDR Dorpsstraat 1", "fragment of the address", "1 NOTE x", "fragment of the note",
+                     "1 SEX M", "1 TAG-WITH-DASH value", "1 @broken xref", "100 DEEP too deep"},
+                    {"0 HEAD", "1 CONT ******", "1 ADDR ******", "1 SEX M", "2 CONT ******", "2 CONT ******",
+                     "2 CONT ******"}},
+        TFilterCase{"PointersAndEmptyValuesNeverMasked",
+                    {"1 ALIA @I2@", "1 NAME", "2 GIVN", "1 ADDR", "2 CONT Dorpsstraat 1", "2 CITY Dorp"},
+                    {"1 ALIA @I2@", "1 NAME", "2 GIVN", "1 ADDR", "2 CITY ******"}},
+        TFilterCase{"LevelZeroRecordsUntouched",
+                    {"0 HEAD", "0 @I1@ INDI", "0 @F1@ FAM", "0 @S1@ SOUR", "0 @O1@ OBJE", "0 TRLR"},
+                    {"0 HEAD", "0 @I1@ INDI", "0 @F1@ FAM", "0 @S1@ SOUR", "0 @O1@ OBJE", "0 TRLR"}},
+        TFilterCase{"SkippedLevelsTakeTheLastOpenLinesPlace",
+                    {"1 NAME Jan /Smit/", "3 TRAN Jan", "1 ADDR x", "3 CONT y", "1 BIRT"},
+                    {"1 NAME ++++++ /******/", "3 TRAN ++++++ /******/", "1 ADDR ******", "1 BIRT"}}),
+    [](const testing::TestParamInfo<TFilterCase>& param) { return param.param.name; });
+
+std::string Thorough(std::string_view input, std::size_t chunk = 1 << 20) {
+  TStringSource source(input, chunk);
+  TStringOutput output;
+  TRecordingProgress progress;
+  EXPECT_EQ(AnonymiseStream<TThoroughLineFilter>(source, output, progress).unmaskedLines, 0U);
+  return output.bytes;
+}
+
+std::string Widen(std::string_view bytes, bool bigEndian) {
+  std::string units;
+  for (char c : bytes) units += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+  return units;
+}
+
+TEST(ThoroughRun, LineEndsEncodingsAndByteOrderMarks) {
+  const std::string input = "0 HEAD\r1 NAME Jan /Smit/\r2 GIVN Jan\r1 NOTE x\r2 CONT y\r0 TRLR\r";
+  const std::string expected = "0 HEAD\r\n1 NAME ++++++ /******/\r\n2 GIVN ******\r\n0 TRLR\r\n";
+  EXPECT_EQ(Thorough(input, 3), expected);
+  EXPECT_EQ(Thorough("\xef\xbb\xbf" "0 HEAD\n  1 SSN 1\n"), "\xef\xbb\xbf" "0 HEAD\r\n1 SSN ******\r\n");
+  for (bool bigEndian : {false, true}) {
+    const std::string bom = bigEndian ? "\xfe\xff" : "\xff\xfe";
+    EXPECT_EQ(Thorough(Widen(input, bigEndian), 5), Widen(expected, bigEndian));
+    EXPECT_EQ(Thorough(bom + Widen(" 0 HEAD\r\n", bigEndian)), bom + Widen("0 HEAD\r\n", bigEndian));
+  }
+  // A unit above 127 whose low byte is an "N" is no part of a tag.
+  EXPECT_EQ(Thorough(Widen("0 HEAD\n1 ", false) + "N\x01" + Widen("AME x\n", false)),
+            Widen("0 HEAD\r\n1 CONT ******\r\n", false));
+}
+
+TEST(ThoroughRun, DefaultRunCountsTheValuesItCopies) {
+  TStringSource source("0 @I1@ INDI\r\n1 NAME Jan /Smit/\r\n2 GIVN Jan\r\n2 SURN Smit\r\n1 ALIA @I2@\r\n"
+                       "1 SSN\r\n  12 EMAIL jan@smit.nl\r\n1 BIRT Y\r\n1 OCCU Miller\r\n1 TITL Lord\r\n");
+  TStringOutput output;
+  TRecordingProgress progress;
+  // GIVN, SURN, EMAIL and TITL; not the masked NAME, the pointer, the empty
+  // value, nor the event values, whose rule depends on the value.
+  EXPECT_EQ(AnonymiseStream(source, output, progress).unmaskedLines, 4U);
+}
+
+// ---- The corpus ----
+
+// A file's lines as single-byte text, its byte order mark left out.
+Lines NarrowLines(std::string_view input, std::string_view bytes) {
+  std::string narrow = NarrowOutput(input, bytes);
+  for (std::string_view mark : {"\xef\xbb\xbf", "\x80"}) {
+    if (narrow.starts_with(mark)) narrow.erase(0, mark.size());
+  }
+  const TUnits units(narrow.begin(), narrow.end());
+  Lines lines;
+  for (const TUnits& line : ReferenceLines(units)) {
+    std::string text;
+    for (char32_t u : line) text += static_cast<char>(u);
+    lines.push_back(text);
+  }
+  return lines;
+}
+
+const std::regex kWellFormed(R"(^(0|[1-9][0-9]*) (@[^@ ]+@ )?[A-Za-z0-9_]+( .*)?$)");
+const std::regex kLenient(R"(^[ \t]*([0-9]+) +(@[^@ \t]+@ +)?([A-Za-z0-9_]+)( (.*))?$)");
+
+struct TParsed {
+  int level;
+  std::string tag;
+  std::string value;
+};
+
+bool Parse(const std::string& line, TParsed& parsed) {
+  std::smatch match;
+  if (!std::regex_match(line, match, kLenient)) return false;
+  parsed = {std::stoi(match[1].str().substr(0, 4)), match[3].str(), match[5].str()};
+  return parsed.level <= 99;
+}
+
+// The level/tag paths of a file's lines in order, leaving out notes with
+// everything below them and all continuation lines (the copy drops those of
+// masked values and turns other lines into them).
+Lines Paths(const Lines& lines) {
+  Lines paths, open;
+  int removedAbove = 1000;
+  for (const std::string& line : lines) {
+    TParsed parsed;
+    if (!Parse(line, parsed)) continue;
+    if (parsed.level > removedAbove) continue;
+    removedAbove = 1000;
+    if (parsed.tag == "NOTE" || parsed.tag == "SNOTE") {
+      removedAbove = parsed.level;
+      continue;
+    }
+    open.resize(std::min<std::size_t>(open.size(), parsed.level));
+    while (open.size() < static_cast<std::size_t>(parsed.level)) open.push_back("?");
+    open.push_back(parsed.tag);
+    if (parsed.tag == "CONT" || parsed.tag == "CONC") continue;
+    std::string path;
+    for (const std::string& tag : open) path += "/" + tag;
+    paths.push_back(path);
+  }
+  return paths;
+}
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Words of ASCII letters that look like names: three letters or more, a
+// capital followed by a small letter ("Willis", not "MAR" or "the").
+std::set<std::string> NameWords(std::string_view text) {
+  std::set<std::string> words;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t end = i;
+    while (end < text.size() && IsLetter(text[end])) ++end;
+    if (end - i >= 3 && text[i] >= 'A' && text[i] <= 'Z' && text[i + 1] >= 'a' && text[i + 1] <= 'z') {
+      words.emplace(text.substr(i, end - i));
+    }
+    i = end == i ? i + 1 : end;
+  }
+  return words;
+}
+
+// Given names and surnames of the file's people: the words of its NAME
+// lines outside the header, which names the exporting program.
+std::set<std::string> PeoplesNames(const Lines& lines) {
+  std::set<std::string> names;
+  bool inHeader = false;
+  for (const std::string& line : lines) {
+    TParsed parsed;
+    if (!Parse(line, parsed)) continue;
+    if (parsed.level == 0) inHeader = parsed.tag == "HEAD";
+    if (parsed.tag == "NAME" && !inHeader) names.merge(NameWords(parsed.value));
+  }
+  return names;
+}
+
+TEST(ThoroughCorpus, EveryFileKeepsItsStructureAndGivesNoOneAway) {
+  if (!std::filesystem::is_directory(QUILLMASK_CORPUS_DIR)) GTEST_SKIP() << "no corpus at " << QUILLMASK_CORPUS_DIR;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(QUILLMASK_CORPUS_DIR)) {
+    if (!entry.is_regular_file() || entry.path().extension() == ".md") continue;
+    SCOPED_TRACE(entry.path().string());
+    const std::string input = ReadFile(entry.path());
+    const std::string output = Thorough(input, 4096);
+    const Lines in = NarrowLines(input, input), out = NarrowLines(input, output);
+
+    EXPECT_EQ(Paths(out), Paths(in));
+    const std::set<std::string> names = PeoplesNames(in);
+    Lines open;
+    for (const std::string& line : out) {
+      ASSERT_TRUE(std::regex_match(line, kWellFormed)) << line;
+      TParsed parsed;
+      ASSERT_TRUE(Parse(line, parsed));
+      open.resize(std::min<std::size_t>(open.size(), parsed.level));
+      const std::string parent = open.empty() ? "" : open.back();
+      const std::string grandparent = open.size() < 2 ? "" : open[open.size() - 2];
+      while (open.size() < static_cast<std::size_t>(parsed.level)) open.push_back(parent);
+      open.push_back(parsed.tag);
+
+      // The header's description of the exporting program is kept as it is.
+      const bool program = open.size() >= 2 && open[0] == "HEAD" && open[1] == "SOUR";
+      if (parsed.tag != "DATE" && parsed.tag != "PLAC" && !program) {
+        for (const std::string& word : NameWords(parsed.value)) EXPECT_FALSE(names.contains(word)) << line;
+      }
+      const std::string& value = parsed.value;
+      const bool nothingToMask = value.empty() || (value.size() > 2 && value.front() == '@' && value.back() == '@');
+      const bool programName = parsed.tag == "NAME" && parent == "SOUR" && grandparent == "HEAD";
+      switch (RuleOf<TByteUnits>(parsed.tag)) {
+        case TTagRule::Keep:
+          break;
+        case TTagRule::Value:
+          EXPECT_TRUE(nothingToMask || value == masked_tags::kValueMask) << line;
+          break;
+        case TTagRule::Name:
+          EXPECT_TRUE(nothingToMask || value == masked_tags::kNameMask) << line;
+          break;
+        case TTagRule::PersonalName:
+          EXPECT_TRUE(programName || nothingToMask || value == masked_tags::kNameMask) << line;
+          break;
+        case TTagRule::NameVariant:
+          EXPECT_TRUE(parent != "NAME" || nothingToMask || value == masked_tags::kNameMask) << line;
+          break;
+        case TTagRule::Description:
+          EXPECT_TRUE(nothingToMask || value == "Y" || value == masked_tags::kValueMask) << line;
+          break;
+      }
+    }
+  }
+}
+
+}  // namespace

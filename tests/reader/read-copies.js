@@ -1,0 +1,64 @@
+// Reads every corpus file and its thorough copy with read-gedcom, a GEDCOM
+// reader written elsewhere, and fails when the reader takes the original but
+// not the copy, or finds other records in the copy than in the original less
+// its notes. Prints one line per file: the verdicts, the lines of both files
+// and the copy's masked values.
+// (UTF-16 files are counted with their zero bytes left out.)
+// Usage: node read-copies.js QUILLMASK_CLI CORPUS_DIR
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const { readGedcom } = require('read-gedcom');
+
+const [cli, corpus] = process.argv.slice(2);
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'quillmask-reader-'));
+
+function filesUnder(folder) {
+  return fs.readdirSync(folder, { withFileTypes: true }).flatMap((entry) => {
+    const name = path.join(folder, entry.name);
+    if (entry.isDirectory()) return filesUnder(name);
+    return entry.isFile() && !name.endsWith('.md') ? [name] : [];
+  });
+}
+
+// The reader's verdict, and the tags of the records it found with how often each occurs.
+function read(file) {
+  const bytes = fs.readFileSync(file);
+  try {
+    const gedcom = readGedcom(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length));
+    const records = {};
+    for (const node of gedcom[0].children) records[node.tag] = (records[node.tag] || 0) + 1;
+    return { ok: true, records };
+  } catch (error) {
+    return { ok: false, error: error.constructor.name };
+  }
+}
+
+const lineCount = (file) => fs.readFileSync(file, 'latin1').replace(/\0/g, '').split(/\r\n|\r|\n/).filter((line) => line !== '').length;
+const maskCount = (file) => (fs.readFileSync(file, 'latin1').replace(/\0/g, '').match(/ (\*{6}|\+{6} \/\*{6}\/)\r\n/g) || []).length;
+
+let failures = 0;
+try {
+  for (const original of filesUnder(corpus).sort()) {
+    const copy = path.join(work, 'copy.ged');
+    execFileSync(cli, ['--thorough', original, copy], { stdio: 'ignore' });
+    const before = read(original), after = read(copy);
+    let verdict = 'ok';
+    if (before.ok && !after.ok) verdict = `FAILED: the copy is refused (${after.error})`;
+    if (before.ok && after.ok) {
+      delete before.records.NOTE;
+      delete before.records.SNOTE;
+      const expected = JSON.stringify(before.records), found = JSON.stringify(after.records);
+      if (expected !== found) verdict = `FAILED: records ${found} instead of ${expected}`;
+    }
+    if (verdict !== 'ok') failures++;
+    const reads = (result) => (result.ok ? 'read' : `refused (${result.error})`);
+    console.log(`${path.relative(corpus, original)}: original ${reads(before)}, copy ${reads(after)}; ` +
+                `lines ${lineCount(original)} -> ${lineCount(copy)}, ${maskCount(copy)} masked; ${verdict}`);
+  }
+} finally {
+  fs.rmSync(work, { recursive: true, force: true });
+}
+process.exit(failures === 0 ? 0 : 1);
