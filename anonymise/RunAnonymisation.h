@@ -55,7 +55,6 @@ struct TRunResult {
   // 0 for a thorough run.
   std::uint64_t unmaskedLines = 0;
 };
-};
 
 // Runs once. A wrong file name is answered through host.ShowMessage and the
 // run returns without touching a file; input/output failures are thrown as

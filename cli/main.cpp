@@ -118,8 +118,7 @@ int main(int argc, char* argv[]) {
     if (result.unmaskedLines > 0) {
       std::fprintf(stderr,
                    "quillmask-cli: %" PRIu64 " %s met naamdelen of andere persoonsgegevens ongemaskeerd gekopieerd; "
-                   "met --thorough worden ze gemaskeerd.
-",
+                   "met --thorough worden ze gemaskeerd.\n",
                    result.unmaskedLines, result.unmaskedLines == 1 ? "regel" : "regels");
     }
   } catch (const EInOutError& error) {
