@@ -15,8 +15,10 @@
 
 template <class Units, class Output>
 void AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Output& output, IRunProgress& progress) {
-  const std::string replacement = Units::Encode(TGedcomLineFilter::kReplacementLine);
-  const std::string lineEnd = Units::Encode("\r\n");
+  // The replacement line with its line end, written in one piece.
+  const std::string replacement = Units::Encode(TGedcomLineFilter::kReplacementLine) + std::string(Units::kCrLf);
+  // Of a size known here, so that writing it copies a few bytes in place.
+  constexpr std::string_view lineEnd = Units::kCrLf;
   TLineReader<Units> reader(input, alreadyRead);
   TGedcomLineFilter filter;
   TCountText read("gelezen : ");
@@ -53,7 +55,6 @@ void AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Output& ou
       case TLineVerdict::Replace:
         writeVerbatim();
         output.Write(replacement);
-        output.Write(lineEnd);
         break;
     }
     written.Increment();

@@ -26,6 +26,7 @@ constexpr char32_t kEndOfFileMark = 26;  // Ctrl-Z at the start of a line ends t
 struct TByteUnits {
   static constexpr std::size_t kWidth = 1;
   static constexpr TUnitKind kKind = TUnitKind::Byte;
+  static constexpr std::string_view kCrLf = "\r\n";
 
   static char32_t At(const char* p) { return static_cast<unsigned char>(*p); }
 
@@ -50,6 +51,7 @@ template <bool BigEndian>
 struct TUtf16Units {
   static constexpr std::size_t kWidth = 2;
   static constexpr TUnitKind kKind = BigEndian ? TUnitKind::Utf16BigEndian : TUnitKind::Utf16LittleEndian;
+  static constexpr std::string_view kCrLf = BigEndian ? std::string_view("\0\r\0\n", 4) : std::string_view("\r\0\n\0", 4);
 
   static char32_t At(const char* p) {
     const auto first = static_cast<unsigned char>(p[0]), second = static_cast<unsigned char>(p[1]);
