@@ -33,7 +33,7 @@ void AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Output& ou
   };
   auto keep = [&](const TLine& line) {
     if (line.withCrLf.data() == nullptr) {
-      writeVerbatim();
+      if (!verbatim.empty()) writeVerbatim();
       output.Write(line.text);
       output.Write(lineEnd);
     } else if (verbatim.data() + verbatim.size() == line.withCrLf.data()) {
