@@ -19,8 +19,10 @@
 
 template <class Units, class Filter, class Output>
 TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Output& output, IRunProgress& progress) {
-  const std::string replacement = Units::Encode(TGedcomLineFilter::kReplacementLine);
-  const std::string lineEnd = Units::Encode("\r\n");
+  // The replacement line with its line end, written in one piece.
+  const std::string replacement = Units::Encode(TGedcomLineFilter::kReplacementLine) + std::string(Units::kCrLf);
+  // Of a size known here, so that writing it copies a few bytes in place.
+  constexpr std::string_view lineEnd = Units::kCrLf;
   TLineReader<Units> reader(input, alreadyRead);
   Filter filter;
   TCountText read("gelezen : ");
@@ -40,7 +42,7 @@ TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Outp
       if (HoldsMaskedValue<Units>(line.text)) ++result.unmaskedLines;
     }
     if (line.withCrLf.data() == nullptr) {
-      writeVerbatim();
+      if (!verbatim.empty()) writeVerbatim();
       output.Write(line.text);
       output.Write(lineEnd);
     } else if (verbatim.data() + verbatim.size() == line.withCrLf.data()) {
@@ -62,7 +64,6 @@ TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Outp
       case TLineVerdict::Replace:
         writeVerbatim();
         output.Write(replacement);
-        output.Write(lineEnd);
         break;
       case TLineVerdict::Rewrite:
         // Only a filter that builds lines of its own gives this verdict.

@@ -3,15 +3,12 @@
 // units of a fixed width, compared by value. A single-byte file has 8-bit
 // units whatever its character set; no text is ever decoded.
 
-#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <string>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "BlockScan.h"
 
 // For the per-line steps of a run, which the compiler would otherwise keep
 // out of line where they are called from two places.
@@ -28,10 +25,8 @@ constexpr char32_t kEndOfFileMark = 26;  // Ctrl-Z at the start of a line ends t
 // 8-bit code units: every byte is one unit.
 struct TByteUnits {
   static constexpr std::size_t kWidth = 1;
-  // Bytes the scanner below may read outside the range it walks: one
-  // before, and up to a vector's width after.
-  static constexpr std::size_t kScanSlackBefore = 1;
-  static constexpr std::size_t kScanSlackAfter = 16;
+  static constexpr TUnitKind kKind = TUnitKind::Byte;
+  static constexpr std::string_view kCrLf = "\r\n";
 
   static char32_t At(const char* p) { return static_cast<unsigned char>(*p); }
 
@@ -46,69 +41,6 @@ struct TByteUnits {
     return begin;
   }
 
-  // Walks the LF bytes of [begin, end) in order, a vector's width at a time:
-  // the hot loop of a run. *end must hold a sentinel LF (see PlaceSentinel),
-  // and the slack bytes around the range must be readable; their values do
-  // not matter.
-  class TLineFeedScanner {
-   public:
-    TLineFeedScanner(const char* begin, const char*) : block_(begin - kBlock) {}
-
-    // The next LF; end when there is none before it. Between the previous LF
-    // and this one: mayHoldMarker becomes true at an "N" directly followed
-    // by "A" or "O" or directly preceded by "O", as in every marker of the
-    // line filter ("1 NAME", "NOTE", "CONT", "CONC"), so a line without one
-    // can hold no marker; strayCr becomes true at a CR not directly followed
-    // by LF.
-    const char* Next(bool& mayHoldMarker, bool& strayCr) {
-      while (lineFeeds_ == 0) {
-        mayHoldMarker = mayHoldMarker || candidates_ != 0;
-        strayCr = strayCr || strayCrs_ != 0;
-        block_ += kBlock;
-        LoadBlock();
-      }
-      const int at = std::countr_zero(lineFeeds_);
-      const unsigned upToLineFeed = (2U << at) - 1;
-      mayHoldMarker = mayHoldMarker || (candidates_ & upToLineFeed) != 0;
-      strayCr = strayCr || (strayCrs_ & upToLineFeed) != 0;
-      candidates_ &= ~upToLineFeed;
-      strayCrs_ &= ~upToLineFeed;
-      lineFeeds_ &= lineFeeds_ - 1;
-      return block_ + at;
-    }
-
-   private:
-    static constexpr int kBlock = 16;
-
-    void LoadBlock() {
-#if defined(__SSE2__)
-      auto load = [](const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
-      auto is = [](__m128i block, char c) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(c)); };
-      auto bits = [](__m128i mask) { return static_cast<unsigned>(_mm_movemask_epi8(mask)); };
-      const __m128i here = load(block_), before = load(block_ - 1), after = load(block_ + 1);
-      lineFeeds_ = bits(is(here, '\n'));
-      strayCrs_ = bits(_mm_andnot_si128(is(after, '\n'), is(here, '\r')));
-      candidates_ = bits(_mm_and_si128(is(here, 'N'), _mm_or_si128(_mm_or_si128(is(after, 'A'), is(after, 'O')), is(before, 'O'))));
-#else
-      lineFeeds_ = strayCrs_ = candidates_ = 0;
-      for (int i = 0; i < kBlock; ++i) {
-        const char* p = block_ + i;
-        lineFeeds_ |= unsigned(*p == '\n') << i;
-        strayCrs_ |= unsigned(*p == '\r' && p[1] != '\n') << i;
-        candidates_ |= unsigned(*p == 'N' && (p[1] == 'A' || p[1] == 'O' || p[-1] == 'O')) << i;
-      }
-#endif
-    }
-
-    const char* block_;
-    unsigned lineFeeds_ = 0;
-    unsigned strayCrs_ = 0;
-    unsigned candidates_ = 0;
-  };
-
-  // Puts the sentinel that TLineFeedScanner needs after the last byte of a buffer.
-  static void PlaceSentinel(char* end) { *end = '\n'; }
-
   static std::string Encode(std::string_view ascii) { return std::string(ascii); }
 };
 
@@ -118,8 +50,8 @@ struct TByteUnits {
 template <bool BigEndian>
 struct TUtf16Units {
   static constexpr std::size_t kWidth = 2;
-  static constexpr std::size_t kScanSlackBefore = 0;
-  static constexpr std::size_t kScanSlackAfter = 0;
+  static constexpr TUnitKind kKind = BigEndian ? TUnitKind::Utf16BigEndian : TUnitKind::Utf16LittleEndian;
+  static constexpr std::string_view kCrLf = BigEndian ? std::string_view("\0\r\0\n", 4) : std::string_view("\r\0\n\0", 4);
 
   static char32_t At(const char* p) {
     const auto first = static_cast<unsigned char>(p[0]), second = static_cast<unsigned char>(p[1]);
@@ -137,28 +69,6 @@ struct TUtf16Units {
     while (begin < end && At(begin) != kCarriageReturn && At(begin) != kLineFeed) begin += kWidth;
     return begin;
   }
-
-  // As TByteUnits::TLineFeedScanner, without a sentinel, one unit at a time;
-  // every line is left to the filter's own search.
-  class TLineFeedScanner {
-   public:
-    TLineFeedScanner(const char* begin, const char* end) : next_(begin), end_(end) {}
-    const char* Next(bool& mayHoldMarker, bool& strayCr) {
-      mayHoldMarker = true;
-      for (; next_ < end_ && At(next_) != kLineFeed; next_ += kWidth) {
-        if (At(next_) == kCarriageReturn && (next_ + kWidth >= end_ || At(next_ + kWidth) != kLineFeed)) strayCr = true;
-      }
-      const char* hit = next_;
-      if (next_ < end_) next_ += kWidth;
-      return hit;
-    }
-
-   private:
-    const char* next_;
-    const char* end_;
-  };
-
-  static void PlaceSentinel(char*) {}
 
   static std::string Encode(std::string_view ascii) {
     std::string units;

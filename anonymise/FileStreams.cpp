@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::size_t kOutputBuffer = 256 * 1024;
+constexpr std::size_t kOutputBuffer = 1024 * 1024;
 
 // Locks the whole file through this open file description; another
 // description's conflicting lock is a sharing violation.

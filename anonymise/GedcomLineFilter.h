@@ -19,8 +19,7 @@ class TGedcomLineFilter {
   static constexpr std::string_view kReplacementLine = "   1 NAME ++++++/*** ******/";
 
   // mayHoldMarker may be false only when line holds no "N" next to an "A" or
-  // "O" (see TByteUnits::TLineFeedScanner); the line is then kept without a
-  // search.
+  // "O" (see TBlockMarks); the line is then kept without a search.
   template <class Units>
   TLineVerdict FilterLine(std::string_view line, bool mayHoldMarker = true);
 

@@ -11,18 +11,21 @@
 // Lines have no length limit: the buffer grows to hold the longest one.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "BlockScan.h"
 #include "ByteSource.h"
 #include "CodeUnits.h"
 
 struct TLine {
   std::string_view text;       // without its line end
   std::string_view withCrLf;   // text followed by CR LF when the input held exactly that, else a null view
-  bool mayHoldMarker = true;   // false only when no filter marker can be in text (see TLineFeedScanner)
+  bool mayHoldMarker = true;   // false only when no filter marker can be in text (see TBlockMarks)
 };
 
 template <class Units>
@@ -36,12 +39,14 @@ class TLineReader {
   bool Next(TLine& line);
 
   // The fast path for the common case: hands onLine(const TLine&) each of
-  // the lines that follow while they are already whole in the buffer, end in
-  // LF or CR LF and hold no stray CR; stops at the first other line, which
-  // Next reads. The views stay valid until the next call of Next, so the
-  // withCrLf views of consecutive lines are adjacent.
+  // the lines that follow while they and the unit after their line end are
+  // already in the buffer, and they hold no CR that the line model leaves
+  // out; stops at the first other line, which Next reads. Works from marks
+  // of the scanner that suits the processor, a chunk of blocks at a time.
+  // The views stay valid until the next call of Next, so the withCrLf views
+  // of consecutive lines are adjacent.
   template <class OnLine>
-  void TakeBufferedLines(OnLine&& onLine);
+  QUILLMASK_ALWAYS_INLINE inline void TakeBufferedLines(OnLine&& onLine);
 
   // After the last line: the bytes of an incomplete last code unit, if the
   // input ended inside one (a UTF-16 file of odd length).
@@ -52,8 +57,12 @@ class TLineReader {
  private:
   static constexpr std::size_t W = Units::kWidth;
   static constexpr std::size_t kInitialCapacity = 64 * 1024;
-  static constexpr std::size_t kSlackBefore = Units::kScanSlackBefore;
-  static constexpr std::size_t kSlackAfter = Units::kScanSlackAfter;
+  static constexpr std::size_t kBlockBytes = kUnitsPerBlock * W;
+  static constexpr std::size_t kChunkBlocks = 16;
+  // What the block scanner may read around the text: a unit before, and
+  // after the text's last unit the rest of its block and a unit more.
+  static constexpr std::size_t kSlackBefore = W;
+  static constexpr std::size_t kSlackAfter = kBlockBytes + W;
   enum class TMode { Unknown, Lf, Cr };
 
   char* Base() { return storage_.data() + kSlackBefore; }
@@ -73,6 +82,7 @@ class TLineReader {
   bool Emit(TLine& line, std::size_t lineEnd, std::size_t next, bool strayCr, bool crLf);
 
   IByteSource& source_;
+  const TScanBlocks scanBlocks_ = BlockScanner(Units::kKind);
   std::vector<char> storage_;
   std::string withoutCr_;
   std::size_t pos_ = 0;
@@ -89,7 +99,6 @@ TLineReader<Units>::TLineReader(IByteSource& source, std::string_view alreadyRea
       storage_(kSlackBefore + std::max(kInitialCapacity, alreadyRead.size()) + kSlackAfter),
       end_(alreadyRead.size()) {
   std::copy(alreadyRead.begin(), alreadyRead.end(), Base());
-  Units::PlaceSentinel(Base() + end_);
 }
 
 template <class Units>
@@ -110,7 +119,6 @@ bool TLineReader<Units>::Fill() {
   if (end_ == Capacity()) storage_.resize(kSlackBefore + 2 * Capacity() + kSlackAfter);
   const std::size_t got = source_.Read(Base() + end_, Capacity() - end_);
   end_ += got;
-  Units::PlaceSentinel(Base() + end_);
   endOfInput_ = got == 0;
   return got > 0;
 }
@@ -149,21 +157,52 @@ void TLineReader<Units>::DetectMode() {
 template <class Units>
 template <class OnLine>
 void TLineReader<Units>::TakeBufferedLines(OnLine&& onLine) {
-  if (mode_ != TMode::Lf || lfAfterCrPending_) return;
+  if (mode_ == TMode::Unknown) return;
   const char* const end = Base() + WholeUnitsEnd();
+  if (lfAfterCrPending_) {
+    if (pos_ + W > WholeUnitsEnd()) return;
+    if (At(pos_) == kLineFeed) pos_ += W;
+    lfAfterCrPending_ = false;
+  }
+  // Where lines end: at an LF; with CR line ends also at a CR that no LF
+  // follows, which in LF files is a stray CR that Next must leave out.
+  const bool crEnds = mode_ == TMode::Cr;
   const char* begin = Base() + pos_;
-  typename Units::TLineFeedScanner scanner(begin, end);
-  while (begin < end && Units::At(begin) != kEndOfFileMark) {
-    bool mayHoldMarker = false, strayCr = false;
-    const char* const lineFeed = scanner.Next(mayHoldMarker, strayCr);
-    if (lineFeed == end || strayCr) break;
-    if (lineFeed > begin && Units::At(lineFeed - W) == kCarriageReturn) {
-      const auto size = static_cast<std::size_t>(lineFeed - W - begin);
-      onLine(TLine{{begin, size}, {begin, size + 2 * W}, mayHoldMarker});
-    } else {
-      onLine(TLine{{begin, static_cast<std::size_t>(lineFeed - begin)}, {}, mayHoldMarker});
+  // Whether the line that begin starts has a candidate or a stray CR in the
+  // blocks before the current one.
+  bool candidateBefore = false, strayCrBefore = false;
+  TBlockMarks marks[kChunkBlocks];
+  for (const char* chunk = begin; chunk < end; chunk += kChunkBlocks * kBlockBytes) {
+    const auto blocks = std::min(kChunkBlocks, (static_cast<std::size_t>(end - chunk) + kBlockBytes - 1) / kBlockBytes);
+    scanBlocks_(chunk, blocks, marks);
+    for (std::size_t b = 0; b < blocks; ++b) {
+      const char* const block = chunk + b * kBlockBytes;
+      std::uint64_t lineEnds = marks[b].lineFeeds | (crEnds ? marks[b].loneCrs : 0);
+      const std::uint64_t strayCrs = crEnds ? 0 : marks[b].loneCrs;
+      std::uint64_t candidates = marks[b].candidates;
+      for (; lineEnds != 0; lineEnds &= lineEnds - 1) {
+        const char* const lineEnd = block + static_cast<std::size_t>(std::countr_zero(lineEnds)) * W;
+        const std::uint64_t upToLineEnd = lineEnds ^ (lineEnds - 1);
+        if (lineEnd + W >= end || strayCrBefore || (strayCrs & upToLineEnd) != 0 ||
+            Units::At(begin) == kEndOfFileMark) {
+          pos_ = static_cast<std::size_t>(begin - Base());
+          return;
+        }
+        const bool mayHoldMarker = candidateBefore || (candidates & upToLineEnd) != 0;
+        candidates &= ~upToLineEnd;
+        candidateBefore = false;
+        // Within the line no CR is left but the one of a CR LF.
+        const auto size = static_cast<std::size_t>(lineEnd - begin);
+        if (size > 0 && Units::At(lineEnd - W) == kCarriageReturn) {
+          onLine(TLine{{begin, size - W}, {begin, size + W}, mayHoldMarker});
+        } else {
+          onLine(TLine{{begin, size}, {}, mayHoldMarker});
+        }
+        begin = lineEnd + W;
+      }
+      candidateBefore = candidateBefore || candidates != 0;
+      strayCrBefore = strayCrBefore || strayCrs != 0;
     }
-    begin = lineFeed + W;
   }
   pos_ = static_cast<std::size_t>(begin - Base());
 }

@@ -1,60 +1,86 @@
 #!/usr/bin/env bash
-# Times quillmask-cli on a generated 512 MiB GEDCOM file against a plain 64 KiB
-# copy of the same file and against an awk program with the same rules (in
-# mawk, Debian's default awk, and in GNU awk), with the commands alternated and
-# medians reported; then peak memory at 64 and 512 MiB, and the window's run
-# against quillmask-cli.
-# Usage: bench/run.sh BUILD_DIR   (BENCH_ROUNDS sets the number of rounds, default 5)
+# Times quillmask-cli against a plain 64 KiB copy of the same file, for
+# generated files shaped like real exports with CR LF, LF and CR line ends and
+# in UTF-16 (256 MiB each), all commands alternated and medians reported; an
+# awk program with the same rules (mawk, Debian's default awk, and GNU awk) on
+# the CR LF file; the thorough run (--thorough) against the default run on the
+# CR LF file; peak memory at 64 and 512 MiB; and the window's run against
+# quillmask-cli.
+# Usage: bench/run.sh BUILD_DIR
+# BENCH_ROUNDS sets the number of rounds (default 5), BENCH_MIB the size of
+# the timed files (default 256).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 bin=$build/bin
 data=$build/bench-data
 rounds=${BENCH_ROUNDS:-5}
+mib=${BENCH_MIB:-256}
 mkdir -p "$data"
-for size in 64 512; do
-  [ -s "$data/bench-$size.ged" ] || "$bin/generate_gedcom" "$size" "$data/bench-$size.ged"
-done
-input=$data/bench-512.ged
+
+# kind: line ends and encoding given to generate_gedcom
+declare -A shapes=([crlf]="crlf utf8" [lf]="lf utf8" [cr]="cr utf8" [utf16]="crlf utf16le")
+kinds=(crlf lf cr utf16)
+generate() {  # SIZE KIND -> file name
+  local file=$data/bench-$1-$2.ged
+  # shellcheck disable=SC2086
+  [ -s "$file" ] || "$bin/generate_gedcom" "$1" "$file" ${shapes[$2]}
+  echo "$file"
+}
 
 declare -A times
 record() { times[$1]+="$2 "; }
 median() { tr ' ' '\n' <<<"${times[$1]}" | grep . | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 seconds() { "$bin/measure" "$@" | cut -d' ' -f1; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
+declare -A input
+for kind in "${kinds[@]}"; do input[$kind]=$(generate "$mib" "$kind"); done
 window=""
 if [ -x "$here/window-run.sh" ] && [ -x "$bin/quillmask" ]; then window=yes; fi
 
-echo "Input: $input ($(du -h "$input" | cut -f1)), $rounds rounds, commands alternated"
+echo "Inputs: ${mib} MiB each, $rounds rounds, commands alternated"
 for round in $(seq "$rounds"); do
-  record copy "$(seconds "$bin/plain_copy" "$input" "$data/out-copy.ged")"
-  record cli "$(seconds "$bin/quillmask-cli" "$input" "$data/out-cli.ged")"
+  for kind in "${kinds[@]}"; do
+    record "copy-$kind" "$(seconds "$bin/plain_copy" "${input[$kind]}" "$data/out-copy.ged")"
+    record "cli-$kind" "$(seconds "$bin/quillmask-cli" "${input[$kind]}" "$data/out-cli.ged")"
+  done
+  record thorough "$(seconds "$bin/quillmask-cli" --thorough "${input[crlf]}" "$data/out-thorough.ged")"
   if [ "$round" -le 3 ]; then
     for awk in mawk gawk; do
-      record "$awk" "$(seconds sh -c 'LC_ALL=C exec "$1" -f "$2" "$3" > "$4"' sh "$awk" "$here/anonymise.awk" "$input" "$data/out-awk.ged")"
+      record "$awk" "$(seconds sh -c 'LC_ALL=C exec "$1" -f "$2" "$3" > "$4"' sh "$awk" "$here/anonymise.awk" \
+        "${input[crlf]}" "$data/out-awk.ged")"
     done
   fi
-  if [ -n "$window" ]; then record window "$("$here/window-run.sh" "$build" "$input" "$data/out-window.ged")"; fi
+  if [ -n "$window" ]; then record window "$("$here/window-run.sh" "$build" "${input[crlf]}" "$data/out-window.ged")"; fi
   echo "  round $round done"
 done
+"$bin/quillmask-cli" "${input[crlf]}" "$data/out-cli.ged"
 cmp -s "$data/out-cli.ged" "$data/out-awk.ged" || echo "  note: awk output differs from quillmask-cli's"
 
-copy=$(median copy) cli=$(median cli)
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 echo
-echo "Medians (seconds):"
-echo "  plain 64 KiB copy   $copy"
-echo "  quillmask-cli       $cli   = $(ratio "$cli" "$copy") x the plain copy   (target: at most 2.0)"
-for awk in mawk gawk; do
-  echo "  $awk, same rules    $(median $awk)   = $(ratio "$(median $awk)" "$cli") x quillmask-cli   (target: at least 10)"
+echo "Medians (seconds) and ratios:"
+printf '  %-7s %10s %10s %8s   %s\n' input "plain copy" cli ratio "target (stretch)"
+for kind in "${kinds[@]}"; do
+  copy=$(median "copy-$kind") cli=$(median "cli-$kind") r=$(ratio "$(median "cli-$kind")" "$(median "copy-$kind")")
+  target=1.5 stretch=" (1.2)"
+  if [ "$kind" = utf16 ]; then target=2.0 stretch=""; fi
+  met=$(awk -v r="$r" -v t="$target" 'BEGIN { print (r <= t) ? "met" : "NOT met" }')
+  printf '  %-7s %10s %10s %7sx   at most %s%s: %s\n' "$kind" "$copy" "$cli" "$r" "$target" "$stretch" "$met"
 done
+cli=$(median cli-crlf)
+for awk in mawk gawk; do
+  echo "  $awk, same rules, CR LF: $(median $awk) s = $(ratio "$(median $awk)" "$cli") x quillmask-cli   (target: at least 10)"
+done
+echo "  thorough run, CR LF: $(median thorough) s = $(ratio "$(median thorough)" "$cli") x the default run   (target: at most 2.0)"
 if [ -n "$window" ]; then
   win=$(median window)
-  echo "  window under Xvfb   $win   = $(ratio "$win" "$cli") x quillmask-cli   (target: at most 1.5)"
+  echo "  window under Xvfb, CR LF: $win s = $(ratio "$win" "$cli") x quillmask-cli   (target: at most 1.5)"
 fi
+
 echo
-echo "Peak memory of quillmask-cli (KiB):"
+echo "Peak memory of quillmask-cli (KiB, CR LF; target: flat):"
 for size in 64 512; do
-  echo "  $size MiB: $("$bin/measure" "$bin/quillmask-cli" "$data/bench-$size.ged" "$data/out-mem.ged" | cut -d' ' -f2)"
+  echo "  $size MiB: $("$bin/measure" "$bin/quillmask-cli" "$(generate "$size" crlf)" "$data/out-mem.ged" | cut -d' ' -f2)"
 done
 rm -f "$data"/out-*.ged
