@@ -17,9 +17,12 @@
 #include <QMessageBox>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "ProgramInfo.h"
 #include "StoreBudget.h"
 #include "tHelp.h"
+#include "uFonts.h"
 #include "uFuncties.h"
 #include "uShellCommands.h"
 #include "uWindowPlace.h"
@@ -42,18 +45,6 @@ constexpr int kDesignPixelHeight = 11;  // "MS Sans Serif" 8 points
 constexpr int kSmallestPixelHeight = 6;
 
 const QString kFilter = QStringLiteral("GedCom bestanden (*.ged)");
-
-// "MS Sans Serif" where it is installed, else the nearest in width of the
-// faces a desktop usually has.
-QFont DesignFont(bool bold) {
-  QFont font;
-  font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Arial", "Liberation Sans", "Nimbus Sans",
-                    "Helvetica"});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(kDesignPixelHeight);
-  font.setBold(bold);
-  return font;
-}
 
 // A face put in the place of "MS Sans Serif" is usually wider: the font of a
 // widget is made smaller until the style needs no more than room pixels to
@@ -156,7 +147,7 @@ TfrmQuillmask::TfrmQuillmask(QStringList commandLine, QWidget* parent)
   setWindowTitle("Quillmask");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFont(DesignFont(false));
+  setFont(MsSansSerif(kDesignPixelHeight));
   setFixedSize(kClientSize);
   setAcceptDrops(true);
   CentreOnScreen(*this);
@@ -176,7 +167,7 @@ void TfrmQuillmask::CreateKnoppenBalk() {
   pnlKnoppenBalk = NewPanel(this, "pnlKnoppenBalk", QRect(0, 0, kClientSize.width(), kBarHeight));
   tbarRostermark = new QWidget(pnlKnoppenBalk);
   tbarRostermark->setObjectName("tbarRostermark");
-  tbarRostermark->setFont(DesignFont(true));
+  tbarRostermark->setFont(MsSansSerif(kDesignPixelHeight, true));
   tbarRostermark->setGeometry(pnlKnoppenBalk->contentsRect());
   auto* edge = new QFrame(tbarRostermark);
   edge->setFrameStyle(QFrame::HLine | QFrame::Sunken);
@@ -191,6 +182,12 @@ void TfrmQuillmask::CreateKnoppenBalk() {
   tbtnUitvoeren = AddToolButton("tbtnUitvoeren", " Uitvoeren ", left, &TfrmQuillmask::tbtnUitvoerenClick);
   AddToolSeparator("tbtnSep04", 18, left);
   tbtnAfsluiten = AddToolButton("tbtnAfsluiten", "Afsluiten", left, &TfrmQuillmask::tbtnAfsluitenClick);
+
+  // One caption made smaller than the others would stand out: all take the
+  // size of the one that needed the smallest.
+  const QList<QToolButton*> buttons{tbtnOpenen, tbtnOpslaan, tbtnUitvoeren, tbtnAfsluiten};
+  const auto smallest = std::ranges::min(buttons, {}, [](const QToolButton* button) { return button->font().pixelSize(); });
+  for (QToolButton* button : buttons) button->setFont(smallest->font());
 }
 
 QToolButton* TfrmQuillmask::AddToolButton(const char* name, const char* caption, int& left,

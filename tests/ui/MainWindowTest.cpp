@@ -264,9 +264,15 @@ void MainWindowTest::toolbar() {
 // Whatever face stands in for "MS Sans Serif", every caption shows whole.
 void MainWindowTest::captionsShowWhole() {
   const TfrmQuillmask& window = ShowWindow();
+  const QFontInfo first(Child<QToolButton>(window, "tbtnOpenen")->font());
+  // A sans serif, as designed, also where fontconfig knows no generic names.
+  QVERIFY2(!first.family().endsWith("Serif") || first.family().endsWith("Sans Serif"), qPrintable(first.family()));
   for (const char* name : {"tbtnOpenen", "tbtnOpslaan", "tbtnUitvoeren", "tbtnAfsluiten"}) {
     const QToolButton* button = Child<QToolButton>(window, name);
     QVERIFY2(button->sizeHint().width() <= button->width(), name);
+    // All captions in one size, however much each needed to shrink.
+    const QFontInfo shown(button->font());
+    QVERIFY2(shown.pixelSize() == first.pixelSize() && shown.family() == first.family(), name);
   }
   // A label is as wide as its text; what counts is the part of it that shows
   // inside its panel's border.
