@@ -27,6 +27,10 @@ file can be sent to someone as test material without giving away the people
 in it: name lines are masked, notes are removed together with their
 continuation lines, and every other line is copied as it stands. The input
 file is never modified."
+  "A thorough run reads the file as GEDCOM: it removes every note with
+everything below it and masks names, name parts, addresses, contact data,
+identifiers and free text, keeping each line's level and tag, so that the copy
+keeps the sender's structure and still reads as valid GEDCOM."
   "The window speaks Dutch. The command-line program quillmask-cli does the
 same work in scripts and pipes.")
 set(QUILLMASK_DESCRIPTION_NL
@@ -35,6 +39,10 @@ GEDCOM-bestand, zodat het bestand als testmateriaal naar iemand gestuurd kan
 worden zonder de personen erin prijs te geven: naamregels worden gemaskeerd,
 notities vervallen met hun vervolgregels en elke andere regel wordt
 overgenomen zoals hij is. Het gelezen bestand wordt nooit gewijzigd."
+  "Grondig anonimiseren leest het bestand als GEDCOM: elke notitie vervalt met
+alles eronder, en namen, naamdelen, adressen, contactgegevens, kenmerken en
+vrije tekst worden gemaskeerd met behoud van niveau en label van elke regel,
+zodat de kopie de structuur van de afzender houdt en geldige GEDCOM blijft."
   "Het opdrachtregelprogramma quillmask-cli doet hetzelfde werk in scripts en
 pijplijnen.")
 
