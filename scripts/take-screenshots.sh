@@ -26,7 +26,7 @@ export DISPLAY=:$(cat "$work/display")
 openbox >/dev/null 2>&1 &
 pids+=($!)
 
-# A short relative name reads better in the input field than a full path.
+# The sample under a Dutch name, as a user would have it.
 cp "$sample" "$work/familie.ged"
 mkdir -m 700 "$work/runtime"
 # Twice the designed size, as software centres show screenshots large.
@@ -42,12 +42,19 @@ xdotool mousemove --window "$window" 266 24 click 1
 xdotool search --sync --onlyvisible --name '^Opslaan GedCom bestand$' >/dev/null
 xdotool type --delay 20 familie-anoniem.ged
 xdotool key Return
-for _ in $(seq 50); do [ -s "$work/familie-anoniem.ged" ] || break; sleep 0.1; done
-sleep 0.5
+# Until the dialog is gone and the window has painted where it was.
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^Opslaan GedCom bestand$' >/dev/null || break
+  sleep 0.1
+done
+sleep 1
 xdotool mousemove --window "$window" 444 24 click 1
 for _ in $(seq 50); do [ -s "$work/familie-anoniem.ged" ] && break; sleep 0.1; done
+# The run's message on the name parts the sample's default copy still holds.
+sleep 1
+xdotool key Return
 xdotool mousemove 0 0
-sleep 0.5
+sleep 1
 
 # Without time stamps, so that an unchanged window gives an unchanged file.
 import -frame -window "$window" -strip -define png:exclude-chunks=date,time "$out/hoofdvenster.png"
