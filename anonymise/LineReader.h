@@ -56,7 +56,7 @@ class TLineReader {
 
  private:
   static constexpr std::size_t W = Units::kWidth;
-  static constexpr std::size_t kInitialCapacity = 64 * 1024;
+  static constexpr std::size_t kInitialCapacity = 256 * 1024;
   static constexpr std::size_t kBlockBytes = kUnitsPerBlock * W;
   static constexpr std::size_t kChunkBlocks = 16;
   // What the block scanner may read around the text: a unit before, and
