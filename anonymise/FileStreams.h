@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BackgroundTransfer.h"
+#include "CopyBytes.h"
 #include "ByteSource.h"
 
 class TFileDescriptor {
@@ -80,7 +81,7 @@ class TOutputFile {
 
   void Write(std::string_view bytes) {
     if (bytes.size() <= filling_.size() - used_) {
-      std::memcpy(filling_.data() + used_, bytes.data(), bytes.size());
+      CopyBytes(filling_.data() + used_, bytes.data(), bytes.size());
       used_ += bytes.size();
     } else {
       WriteInPieces(bytes);
