@@ -18,7 +18,8 @@ class TCountText {
     text_[prefix.size()] = '0';
   }
 
-  void Increment() {
+  // Inlined in every instantiation of the run, the rare carry kept out.
+  [[gnu::always_inline]] void Increment() {
     if (++lastTwo_ < 100) {
       std::memcpy(text_.data() + length_ - 2, kPairs.data() + 2 * lastTwo_, 2);
     } else {
@@ -41,7 +42,7 @@ class TCountText {
 
   // Digit by digit: a carry out of the last two digits, and every step
   // while the count has a single digit.
-  void IncrementCarrying() {
+  [[gnu::noinline]] void IncrementCarrying() {
     std::size_t i = length_;
     while (i > digitsStart_ && text_[i - 1] == '9') text_[--i] = '0';
     if (i == digitsStart_) {
