@@ -76,7 +76,8 @@ TInputFile::TInputFile(const std::string& name) : TInputFile([&] {
     return fd;
   }()) {}
 
-TInputFile::TInputFile(TStandardStream) : TInputFile(TFileDescriptor(DuplicateOrRaise(STDIN_FILENO, TFileAction::OpenInput))) {}
+TInputFile::TInputFile(TStandardStream)
+    : TInputFile(TFileDescriptor(DuplicateOrRaise(STDIN_FILENO, TFileAction::OpenInput))) {}
 
 TInputFile::TInputFile(TFileDescriptor fd)
     : fd_(std::move(fd)), ready_(kInputBuffer), ahead_(kInputBuffer), reader_([this] {

@@ -80,7 +80,7 @@ bool StartsWithNameMarker(std::string_view line) {
 }  // namespace gedcom_markers
 
 template <class Units>
-TLineVerdict TGedcomLineFilter::FilterLine(std::string_view line, bool mayHoldMarker) {
+QUILLMASK_ALWAYS_INLINE inline TLineVerdict TGedcomLineFilter::FilterLine(std::string_view line, bool mayHoldMarker) {
   if (!mayHoldMarker) {
     insideNote_ = false;
     return TLineVerdict::Keep;
