@@ -1,72 +1,62 @@
 #pragma once
-// A progress text such as "gelezen : 12", counted up in place so that each
-// step costs a few byte operations, no allocation and, but once in a
-// hundred million steps or when a digit is added, no branch the processor
-// could mispredict: it runs twice for every line of a file.
+// A progress text such as "gelezen : 12", counted up in place: it runs twice
+// for every line of a file. A step writes the last two digits from a table
+// of all pairs, a few instructions and no allocation; only one step in a
+// hundred carries further, digit by digit, so the branch that picks the way
+// goes wrong once in a hundred steps at most.
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <string_view>
 
 class TCountText {
  public:
   explicit TCountText(std::string_view prefix) : length_(prefix.size() + 1), digitsStart_(prefix.size()) {
-    std::copy(prefix.begin(), prefix.end(), Text0());
-    Text0()[prefix.size()] = '0';
+    std::copy(prefix.begin(), prefix.end(), text_.data());
+    text_[prefix.size()] = '0';
   }
 
-  void Increment() {
-    // The last eight characters as a number whose lowest byte is the last digit.
-    char* const window = Text0() + length_ - kWindow;
-    std::uint64_t digits = LoadLastFirst(window);
-    const int nines = std::countr_zero(digits ^ kEach * '9') / 8;  // the 9s at the end
-    if (nines == static_cast<int>(kWindow) || static_cast<std::size_t>(nines) >= length_ - digitsStart_) {
-      return IncrementCarryingFar();
+  // Inlined in every instantiation of the run, the rare carry kept out.
+  [[gnu::always_inline]] void Increment() {
+    if (++lastTwo_ < 100) {
+      std::memcpy(text_.data() + length_ - 2, kPairs.data() + 2 * lastTwo_, 2);
+    } else {
+      IncrementCarrying();
     }
-    // Those 9s become 0s and the digit before them goes up by one.
-    const std::uint64_t carry = std::uint64_t{1} << (8 * nines);
-    digits += carry - ((carry - 1) & kEach * 9);
-    StoreLastFirst(window, digits);
   }
 
-  std::string_view Text() const { return {text_.data() + kWindow, length_}; }
+  std::string_view Text() const { return {text_.data(), length_}; }
 
  private:
-  static constexpr std::size_t kWindow = 8;
-  static constexpr std::uint64_t kEach = 0x0101010101010101;  // times a byte value: that value in every byte
-
-  // The text starts a window's width into the array, so that the window
-  // before its last character always lies inside.
-  char* Text0() { return text_.data() + kWindow; }
-
-  static std::uint64_t LoadLastFirst(const char* p) {
-    std::uint64_t value;
-    std::memcpy(&value, p, sizeof value);
-    return std::endian::native == std::endian::little ? __builtin_bswap64(value) : value;
-  }
-  static void StoreLastFirst(char* p, std::uint64_t value) {
-    if constexpr (std::endian::native == std::endian::little) value = __builtin_bswap64(value);
-    std::memcpy(p, &value, sizeof value);
-  }
-
-  // Digit by digit, for a carry past the window or into a new digit.
-  void IncrementCarryingFar() {
-    char* const text = Text0();
-    std::size_t i = length_;
-    while (i > digitsStart_ && text[i - 1] == '9') text[--i] = '0';
-    if (i == digitsStart_) {
-      text[i] = '1';
-      text[length_++] = '0';
-    } else {
-      ++text[i - 1];
+  // "00", "01", ... "99" one after the other.
+  static constexpr auto kPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+      pairs[2 * i] = static_cast<char>('0' + i / 10);
+      pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
     }
+    return pairs;
+  }();
+
+  // Digit by digit: a carry out of the last two digits, and every step
+  // while the count has a single digit.
+  [[gnu::noinline]] void IncrementCarrying() {
+    std::size_t i = length_;
+    while (i > digitsStart_ && text_[i - 1] == '9') text_[--i] = '0';
+    if (i == digitsStart_) {
+      text_[i] = '1';
+      text_[length_++] = '0';
+    } else {
+      ++text_[i - 1];
+    }
+    lastTwo_ = length_ - digitsStart_ < 2 ? 99 : static_cast<std::size_t>(text_[length_ - 2] - '0') * 10 +
+                                                     static_cast<std::size_t>(text_[length_ - 1] - '0');
   }
 
-  std::array<char, kWindow + 64> text_{};  // room for far more digits than any file has lines
+  std::array<char, 64> text_{};  // room for far more digits than any file has lines
   std::size_t length_;
   std::size_t digitsStart_;
+  std::size_t lastTwo_ = 99;  // the value of the last two digits; 99 while there is one digit only
 };

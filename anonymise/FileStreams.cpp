@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "InOutError.h"
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr std::size_t kOutputBuffer = 1024 * 1024;
+constexpr std::size_t kInputBuffer = 256 * 1024;
 
 // Locks the whole file through this open file description; another
 // description's conflicting lock is a sharing violation.
@@ -37,6 +39,14 @@ int DuplicateOrRaise(int fd, TFileAction action) {
   return copy;
 }
 
+// The number of bytes read, 0 at the end, or -1 with errno set.
+ssize_t ReadSome(int fd, char* destination, std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::read(fd, destination, size);
+    if (got >= 0 || errno != EINTR) return got;
+  }
+}
+
 // The error number of the failure, 0 when everything was written.
 int WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
@@ -60,21 +70,54 @@ int TFileDescriptor::Close() {
   return ::close(Release()) == 0 ? 0 : errno;
 }
 
-TInputFile::TInputFile(const std::string& name) : fd_(OpenOrRaise(name, O_RDONLY, TFileAction::OpenInput)) {
-  Lock(fd_.Get(), F_RDLCK, TFileAction::OpenInput);
+TInputFile::TInputFile(const std::string& name) : TInputFile([&] {
+    TFileDescriptor fd(OpenOrRaise(name, O_RDONLY, TFileAction::OpenInput));
+    Lock(fd.Get(), F_RDLCK, TFileAction::OpenInput);
+    return fd;
+  }()) {}
+
+TInputFile::TInputFile(TStandardStream)
+    : TInputFile(TFileDescriptor(DuplicateOrRaise(STDIN_FILENO, TFileAction::OpenInput))) {}
+
+TInputFile::TInputFile(TFileDescriptor fd)
+    : fd_(std::move(fd)), ready_(kInputBuffer), ahead_(kInputBuffer), reader_([this] {
+        for (;;) {
+          const ssize_t got = ::read(fd_.Get(), ahead_.data(), ahead_.size());
+          aheadSize_ = got > 0 ? static_cast<std::size_t>(got) : 0;
+          if (got >= 0) return 0;
+          if (errno != EINTR) return errno;
+        }
+      }) {
+  // A pipe may stay open long after the run has read all it needs.
+  struct stat status {};
+  readAhead_ = fstat(fd_.Get(), &status) == 0 && S_ISREG(status.st_mode);
+  if (readAhead_) reader_.Start();
 }
 
-TInputFile::TInputFile(TStandardStream) : fd_(DuplicateOrRaise(STDIN_FILENO, TFileAction::OpenInput)) {}
-
 std::size_t TInputFile::Read(char* destination, std::size_t size) {
-  for (;;) {
-    const ssize_t got = ::read(fd_.Get(), destination, size);
-    if (got >= 0) return static_cast<std::size_t>(got);
-    if (errno != EINTR) RaiseInOutError(errno, TFileAction::Transfer);
+  if (!readAhead_) {
+    const ssize_t got = ReadSome(fd_.Get(), destination, size);
+    if (got < 0) RaiseInOutError(errno, TFileAction::Transfer);
+    return static_cast<std::size_t>(got);
   }
+  if (taken_ == readySize_) {
+    if (ended_) return 0;
+    if (const int error = reader_.Wait()) RaiseInOutError(error, TFileAction::Transfer);
+    std::swap(ready_, ahead_);
+    readySize_ = aheadSize_;
+    taken_ = 0;
+    ended_ = readySize_ == 0;
+    if (ended_) return 0;
+    reader_.Start();
+  }
+  const std::size_t piece = std::min(size, readySize_ - taken_);
+  std::memcpy(destination, ready_.data() + taken_, piece);
+  taken_ += piece;
+  return piece;
 }
 
 void TInputFile::Close() {
+  reader_.Wait();
   if (const int error = fd_.Close()) RaiseInOutError(error, TFileAction::Transfer);
 }
 
@@ -83,7 +126,8 @@ void TInputFile::Close() {
 TOutputFile::TOutputFile(const std::string& name)
     : fd_(OpenOrRaise(name, O_WRONLY | O_CREAT, TFileAction::CreateOutput)),
       filling_(kOutputBuffer),
-      writing_(kOutputBuffer) {
+      writing_(kOutputBuffer),
+      writer_([this] { return WriteAll(fd_.Get(), writing_.data(), writingSize_); }) {
   const int fd = fd_.Get();
   struct stat status {};
   if (fstat(fd, &status) != 0) RaiseInOutError(errno, TFileAction::CreateOutput);
@@ -91,51 +135,27 @@ TOutputFile::TOutputFile(const std::string& name)
   if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) RaiseInOutError(EACCES, TFileAction::CreateOutput);
   Lock(fd, F_WRLCK, TFileAction::CreateOutput);
   if (S_ISREG(status.st_mode) && ftruncate(fd, 0) != 0) RaiseInOutError(errno, TFileAction::CreateOutput);
-  writer_ = std::jthread([this](std::stop_token stop) { WriterLoop(std::move(stop)); });
 }
 
 TOutputFile::TOutputFile(TStandardStream)
     : fd_(DuplicateOrRaise(STDOUT_FILENO, TFileAction::CreateOutput)),
       filling_(kOutputBuffer),
-      writing_(kOutputBuffer) {
-  writer_ = std::jthread([this](std::stop_token stop) { WriterLoop(std::move(stop)); });
-}
+      writing_(kOutputBuffer),
+      writer_([this] { return WriteAll(fd_.Get(), writing_.data(), writingSize_); }) {}
 
 TOutputFile::~TOutputFile() {
-  if (fd_.Get() >= 0 && WriterError() == 0) WriteAll(fd_.Get(), filling_.data(), used_);
-}
-
-void TOutputFile::WriterLoop(std::stop_token stop) {
-  std::unique_lock lock(mutex_);
-  while (changed_.wait(lock, stop, [this] { return pending_; })) {
-    lock.unlock();
-    const int error = WriteAll(fd_.Get(), writing_.data(), writingSize_);
-    lock.lock();
-    writeError_ = error;
-    pending_ = false;
-    changed_.notify_all();
-  }
-}
-
-int TOutputFile::WriterError() {
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return !pending_; });
-  return writeError_;
+  if (fd_.Get() >= 0 && writer_.Wait() == 0) WriteAll(fd_.Get(), filling_.data(), used_);
 }
 
 void TOutputFile::WaitForWriter() {
-  if (const int error = WriterError()) RaiseInOutError(error, TFileAction::Transfer);
+  if (const int error = writer_.Wait()) RaiseInOutError(error, TFileAction::Transfer);
 }
 
 void TOutputFile::HandOver() {
   WaitForWriter();
   std::swap(filling_, writing_);
   writingSize_ = std::exchange(used_, 0);
-  {
-    std::lock_guard lock(mutex_);
-    pending_ = true;
-  }
-  changed_.notify_all();
+  writer_.Start();
 }
 
 void TOutputFile::WriteInPieces(std::string_view bytes) {
@@ -151,7 +171,5 @@ void TOutputFile::WriteInPieces(std::string_view bytes) {
 void TOutputFile::Close() {
   HandOver();
   WaitForWriter();
-  writer_.request_stop();
-  writer_.join();
   if (const int error = fd_.Close()) RaiseInOutError(error, TFileAction::Transfer);
 }

@@ -8,18 +8,15 @@
 // them. Every failure is thrown as EInOutError; destructors close without
 // throwing.
 
-#include <algorithm>
-#include <condition_variable>
 #include <cstddef>
 #include <cstring>
-#include <mutex>
-#include <stop_token>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "BackgroundTransfer.h"
+#include "CopyBytes.h"
 #include "ByteSource.h"
 
 class TFileDescriptor {
@@ -42,6 +39,9 @@ class TFileDescriptor {
 // Tag for the process's standard input or output in place of a named file.
 struct TStandardStream {};
 
+// A regular file is read ahead by a thread of its own, so that the system's
+// copying of the next bytes overlaps the run's work on these; a pipe is read
+// as the run asks, so that nothing waits on it once the run has stopped.
 class TInputFile final : public IByteSource {
  public:
   explicit TInputFile(const std::string& name);
@@ -50,7 +50,17 @@ class TInputFile final : public IByteSource {
   void Close();
 
  private:
+  explicit TInputFile(TFileDescriptor fd);
+
   TFileDescriptor fd_;
+  bool readAhead_ = false;
+  std::vector<char> ready_;  // read, being taken by Read
+  std::size_t readySize_ = 0;
+  std::size_t taken_ = 0;
+  bool ended_ = false;
+  std::vector<char> ahead_;  // being read into by the reader thread
+  std::size_t aheadSize_ = 0;
+  TBackgroundTransfer reader_;  // last: started when the rest exists, joined first
 };
 
 // The output is written by a thread of its own, so that filtering the next
@@ -71,7 +81,7 @@ class TOutputFile {
 
   void Write(std::string_view bytes) {
     if (bytes.size() <= filling_.size() - used_) {
-      std::memcpy(filling_.data() + used_, bytes.data(), bytes.size());
+      CopyBytes(filling_.data() + used_, bytes.data(), bytes.size());
       used_ += bytes.size();
     } else {
       WriteInPieces(bytes);
@@ -88,18 +98,11 @@ class TOutputFile {
   void HandOver();
   // Waits until the writer thread is idle; throws the failure of its last write.
   void WaitForWriter();
-  // Waits, and tells the error number of a failed write (0 when none).
-  int WriterError();
-  void WriterLoop(std::stop_token stop);
 
   TFileDescriptor fd_;
   std::vector<char> filling_;
   std::size_t used_ = 0;
   std::vector<char> writing_;
   std::size_t writingSize_ = 0;
-  std::mutex mutex_;
-  std::condition_variable_any changed_;
-  bool pending_ = false;  // writing_ waits for, or is in, the writer thread
-  int writeError_ = 0;
-  std::jthread writer_;  // last: started when the rest exists, joined first
+  TBackgroundTransfer writer_;  // last: started when the rest exists, joined first
 };

@@ -64,14 +64,30 @@ TFound FindMarkers(const char* line, std::size_t units) {
   return found;
 }
 
+// "1 NAME" at the start of the line: compared unit by unit without a branch.
+template <class Units>
+bool StartsWithNameMarker(std::string_view line) {
+  constexpr std::string_view kMarker = "1 NAME";
+  constexpr std::size_t w = Units::kWidth;
+  if (line.size() < kMarker.size() * w) return false;
+  bool same = true;
+  for (std::size_t k = 0; k < kMarker.size(); ++k) {
+    same &= Units::At(line.data() + k * w) == static_cast<unsigned char>(kMarker[k]);
+  }
+  return same;
+}
+
 }  // namespace gedcom_markers
 
 template <class Units>
-TLineVerdict TGedcomLineFilter::FilterLine(std::string_view line, bool mayHoldMarker) {
+QUILLMASK_ALWAYS_INLINE inline TLineVerdict TGedcomLineFilter::FilterLine(std::string_view line, bool mayHoldMarker) {
   if (!mayHoldMarker) {
     insideNote_ = false;
     return TLineVerdict::Keep;
   }
+  // Most lines with a marker are name lines written as the grammar has
+  // them; outside a note they need no search.
+  if (!insideNote_ && gedcom_markers::StartsWithNameMarker<Units>(line)) return TLineVerdict::Replace;
   const auto found = gedcom_markers::FindMarkers<Units>(line.data(), line.size() / Units::kWidth);
   if (insideNote_) {
     if (found.continuation) return TLineVerdict::Drop;

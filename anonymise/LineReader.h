@@ -56,7 +56,7 @@ class TLineReader {
 
  private:
   static constexpr std::size_t W = Units::kWidth;
-  static constexpr std::size_t kInitialCapacity = 64 * 1024;
+  static constexpr std::size_t kInitialCapacity = 256 * 1024;
   static constexpr std::size_t kBlockBytes = kUnitsPerBlock * W;
   static constexpr std::size_t kChunkBlocks = 16;
   // What the block scanner may read around the text: a unit before, and
@@ -180,10 +180,13 @@ void TLineReader<Units>::TakeBufferedLines(OnLine&& onLine) {
       std::uint64_t lineEnds = marks[b].lineFeeds | (crEnds ? marks[b].loneCrs : 0);
       const std::uint64_t strayCrs = crEnds ? 0 : marks[b].loneCrs;
       std::uint64_t candidates = marks[b].candidates;
+      // Whether every line that ends in this block may be handed out as far
+      // as the buffer and stray CRs go; then only the end mark is checked per line.
+      const bool blockClear = block + kBlockBytes < end && !strayCrBefore && strayCrs == 0;
       for (; lineEnds != 0; lineEnds &= lineEnds - 1) {
         const char* const lineEnd = block + static_cast<std::size_t>(std::countr_zero(lineEnds)) * W;
         const std::uint64_t upToLineEnd = lineEnds ^ (lineEnds - 1);
-        if (lineEnd + W >= end || strayCrBefore || (strayCrs & upToLineEnd) != 0 ||
+        if ((!blockClear && (lineEnd + W >= end || strayCrBefore || (strayCrs & upToLineEnd) != 0)) ||
             Units::At(begin) == kEndOfFileMark) {
           pos_ = static_cast<std::size_t>(begin - Base());
           return;

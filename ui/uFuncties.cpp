@@ -16,6 +16,7 @@
 #include <immintrin.h>
 #endif
 
+#include "CopyBytes.h"
 #include "InOutError.h"
 #include "uWindowPlace.h"
 
@@ -36,29 +37,6 @@ constexpr int kSmallestPixelHeight = 6;
 
 QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Copies bytes with at most two overlapping moves of a fixed size, which the
-// compiler turns into a few register moves. A call of the library's copy for
-// every line cost more than the line itself where the library picks its
-// AVX-512 variant.
-[[gnu::always_inline]] inline void CopyBytes(char* to, const char* from, std::size_t count) {
-  if (count > 32) {
-    std::memcpy(to, from, count);
-  } else if (count >= 16) {
-    std::memcpy(to, from, 16);
-    std::memcpy(to + count - 16, from + count - 16, 16);
-  } else if (count >= 8) {
-    std::memcpy(to, from, 8);
-    std::memcpy(to + count - 8, from + count - 8, 8);
-  } else if (count >= 4) {
-    std::memcpy(to, from, 4);
-    std::memcpy(to + count - 4, from + count - 4, 4);
-  } else if (count > 0) {
-    to[0] = from[0];
-    to[count / 2] = from[count / 2];
-    to[count - 1] = from[count - 1];
-  }
 }
 
 // A count changes in its last digits just before the call. Its last two bytes
