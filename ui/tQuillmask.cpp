@@ -22,7 +22,6 @@
 #include "ProgramInfo.h"
 #include "StoreBudget.h"
 #include "tHelp.h"
-#include "uFonts.h"
 #include "uFuncties.h"
 #include "uShellCommands.h"
 #include "uWindowPlace.h"
@@ -55,6 +54,19 @@ void FitToWidth(QWidget& widget, int room) {
     font.setPixelSize(font.pixelSize() - 1);
     widget.setFont(font);
   }
+}
+
+// "MS Sans Serif" where it is installed, else the nearest in width of the
+// faces a desktop usually has, else DejaVu Sans, which every Debian desktop
+// has: without it, a font set-up without generic aliases answers with a serif.
+QFont DesignFont(bool bold) {
+  QFont font;
+  font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Arial", "Liberation Sans", "Nimbus Sans",
+                    "Helvetica", "DejaVu Sans"});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(kDesignPixelHeight);
+  font.setBold(bold);
+  return font;
 }
 
 QFrame* NewPanel(QWidget* parent, const char* name, const QRect& geometry) {
@@ -147,7 +159,7 @@ TfrmQuillmask::TfrmQuillmask(QStringList commandLine, QWidget* parent)
   setWindowTitle("Quillmask");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFont(MsSansSerif(kDesignPixelHeight));
+  setFont(DesignFont(false));
   setFixedSize(kClientSize);
   setAcceptDrops(true);
   CentreOnScreen(*this);
@@ -167,7 +179,7 @@ void TfrmQuillmask::CreateKnoppenBalk() {
   pnlKnoppenBalk = NewPanel(this, "pnlKnoppenBalk", QRect(0, 0, kClientSize.width(), kBarHeight));
   tbarRostermark = new QWidget(pnlKnoppenBalk);
   tbarRostermark->setObjectName("tbarRostermark");
-  tbarRostermark->setFont(MsSansSerif(kDesignPixelHeight, true));
+  tbarRostermark->setFont(DesignFont(true));
   tbarRostermark->setGeometry(pnlKnoppenBalk->contentsRect());
   auto* edge = new QFrame(tbarRostermark);
   edge->setFrameStyle(QFrame::HLine | QFrame::Sunken);
