@@ -31,7 +31,8 @@ generate() {  # SIZE KIND -> file name
 declare -A times
 record() { times[$1]+="$2 "; }
 median() { tr ' ' '\n' <<<"${times[$1]}" | grep . | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-seconds() { "$bin/measure" "$@" | cut -d' ' -f1; }
+# The default run's note on values left unmasked would crowd out the table.
+seconds() { "$bin/measure" "$@" 2>/dev/null | cut -d' ' -f1; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 declare -A input
@@ -55,7 +56,7 @@ for round in $(seq "$rounds"); do
   if [ -n "$window" ]; then record window "$("$here/window-run.sh" "$build" "${input[crlf]}" "$data/out-window.ged")"; fi
   echo "  round $round done"
 done
-"$bin/quillmask-cli" "${input[crlf]}" "$data/out-cli.ged"
+"$bin/quillmask-cli" -q "${input[crlf]}" "$data/out-cli.ged" 2>/dev/null
 cmp -s "$data/out-cli.ged" "$data/out-awk.ged" || echo "  note: awk output differs from quillmask-cli's"
 
 echo
@@ -81,6 +82,6 @@ fi
 echo
 echo "Peak memory of quillmask-cli (KiB, CR LF; target: flat):"
 for size in 64 512; do
-  echo "  $size MiB: $("$bin/measure" "$bin/quillmask-cli" "$(generate "$size" crlf)" "$data/out-mem.ged" | cut -d' ' -f2)"
+  echo "  $size MiB: $("$bin/measure" "$bin/quillmask-cli" "$(generate "$size" crlf)" "$data/out-mem.ged" 2>/dev/null | cut -d' ' -f2)"
 done
 rm -f "$data"/out-*.ged
