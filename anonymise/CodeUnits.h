@@ -11,11 +11,14 @@
 #include "BlockScan.h"
 
 // For the per-line steps of a run, which the compiler would otherwise keep
-// out of line where they are called from two places.
+// out of line where they are called from two places, and for their rare
+// branches, kept out of line so that the steps stay small.
 #if defined(__GNUC__)
 #define QUILLMASK_ALWAYS_INLINE __attribute__((always_inline))
+#define QUILLMASK_NEVER_INLINE __attribute__((noinline))
 #else
 #define QUILLMASK_ALWAYS_INLINE
+#define QUILLMASK_NEVER_INLINE
 #endif
 
 constexpr char32_t kLineFeed = 10;

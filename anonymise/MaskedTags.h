@@ -12,11 +12,6 @@
 #include "CodeUnits.h"
 #include "GedcomLine.h"
 
-#if defined(__GNUC__)
-#define QUILLMASK_NEVER_INLINE __attribute__((noinline))
-#else
-#define QUILLMASK_NEVER_INLINE
-#endif
 
 enum class TTagRule : std::uint8_t {
   Keep,          // not in the table
@@ -196,21 +191,6 @@ inline bool IsMaskedAnywhere(TTagRule rule) { return rule == TTagRule::Value || 
 
 // The rule for a parsed line's tag.
 inline TTagRule RuleOf(const TGedcomLine& parts) { return masked_tags::RuleOfPacked(parts.packedTag); }
-
-// The rule for a tag given as code units of the file's encoding.
-template <class Units>
-TTagRule RuleOf(std::string_view tag) {
-  constexpr std::size_t w = Units::kWidth;
-  const std::size_t units = tag.size() / w;
-  if (units > masked_tags::kLongestTag) return TTagRule::Keep;
-  std::uint64_t packed = 0;
-  for (std::size_t i = 0; i < units; ++i) {
-    const char32_t unit = Units::At(tag.data() + i * w);
-    if (unit >= 128) return TTagRule::Keep;
-    packed = packed << 8 | unit;
-  }
-  return masked_tags::RuleOfPacked(packed);
-}
 
 namespace masked_tags {
 

@@ -280,7 +280,7 @@ TEST(ThoroughCorpus, EveryFileKeepsItsStructureAndGivesNoOneAway) {
       const std::string& value = parsed.value;
       const bool nothingToMask = value.empty() || (value.size() > 2 && value.front() == '@' && value.back() == '@');
       const bool programName = parsed.tag == "NAME" && parent == "SOUR" && grandparent == "HEAD";
-      switch (RuleOf<TByteUnits>(parsed.tag)) {
+      switch (masked_tags::RuleOfPacked(PackedTag(parsed.tag))) {
         case TTagRule::Keep:
           break;
         case TTagRule::Value:
