@@ -31,6 +31,9 @@ generate() {  # SIZE KIND -> file name
 declare -A times
 record() { times[$1]+="$2 "; }
 median() { tr ' ' '\n' <<<"${times[$1]}" | grep . | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# The fastest and slowest round: on a shared machine they show how far the
+# medians can be trusted.
+range() { tr ' ' '\n' <<<"${times[$1]}" | grep . | sort -g | awk '{ v[NR] = $1 } END { print v[1] "-" v[NR] }'; }
 # The default run's note on values left unmasked would crowd out the table.
 seconds() { "$bin/measure" "$@" 2>/dev/null | cut -d' ' -f1; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
@@ -60,14 +63,15 @@ done
 cmp -s "$data/out-cli.ged" "$data/out-awk.ged" || echo "  note: awk output differs from quillmask-cli's"
 
 echo
-echo "Medians (seconds) and ratios:"
-printf '  %-7s %10s %10s %8s   %s\n' input "plain copy" cli ratio "target (stretch)"
+echo "Medians (seconds) and ratios, with the fastest and slowest round:"
+printf '  %-7s %10s %10s %8s   %-28s %s\n' input "plain copy" cli ratio "target (stretch)" "rounds: copy / cli"
 for kind in "${kinds[@]}"; do
   copy=$(median "copy-$kind") cli=$(median "cli-$kind") r=$(ratio "$(median "cli-$kind")" "$(median "copy-$kind")")
   target=1.5 stretch=" (1.2)"
   if [ "$kind" = utf16 ]; then target=2.0 stretch=""; fi
   met=$(awk -v r="$r" -v t="$target" 'BEGIN { print (r <= t) ? "met" : "NOT met" }')
-  printf '  %-7s %10s %10s %7sx   at most %s%s: %s\n' "$kind" "$copy" "$cli" "$r" "$target" "$stretch" "$met"
+  printf '  %-7s %10s %10s %7sx   %-28s %s / %s\n' "$kind" "$copy" "$cli" "$r" "at most $target$stretch: $met" \
+    "$(range "copy-$kind")" "$(range "cli-$kind")"
 done
 cli=$(median cli-crlf)
 for awk in mawk gawk; do
