@@ -15,9 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "BackgroundTransfer.h"
-#include "CopyBytes.h"
 #include "ByteSource.h"
+#include "CopyBytes.h"
 
 class TFileDescriptor {
  public:
@@ -39,9 +38,10 @@ class TFileDescriptor {
 // Tag for the process's standard input or output in place of a named file.
 struct TStandardStream {};
 
-// A regular file is read ahead by a thread of its own, so that the system's
-// copying of the next bytes overlaps the run's work on these; a pipe is read
-// as the run asks, so that nothing waits on it once the run has stopped.
+// Read straight into the line reader's buffer, on the run's own thread. A
+// thread that read ahead into a buffer of its own cost more than it saved:
+// its copy, its wake-ups and the second processor it asks for (see
+// bench/README.md).
 class TInputFile final : public IByteSource {
  public:
   explicit TInputFile(const std::string& name);
@@ -50,22 +50,11 @@ class TInputFile final : public IByteSource {
   void Close();
 
  private:
-  explicit TInputFile(TFileDescriptor fd);
-
   TFileDescriptor fd_;
-  bool readAhead_ = false;
-  std::vector<char> ready_;  // read, being taken by Read
-  std::size_t readySize_ = 0;
-  std::size_t taken_ = 0;
-  bool ended_ = false;
-  std::vector<char> ahead_;  // being read into by the reader thread
-  std::size_t aheadSize_ = 0;
-  TBackgroundTransfer reader_;  // last: started when the rest exists, joined first
 };
 
-// The output is written by a thread of its own, so that filtering the next
-// lines overlaps the system's copying of the previous ones into the file. One
-// buffer fills while the other is being written; their order is kept.
+// Collects what the run writes and hands it to the system a buffer at a
+// time, on the run's own thread, for the same reason as the input.
 class TOutputFile {
  public:
   // Creates or replaces the file. An existing file is locked before it is
@@ -80,29 +69,22 @@ class TOutputFile {
   ~TOutputFile();
 
   void Write(std::string_view bytes) {
-    if (bytes.size() <= filling_.size() - used_) {
-      CopyBytes(filling_.data() + used_, bytes.data(), bytes.size());
+    if (bytes.size() <= buffer_.size() - used_) {
+      CopyBytes(buffer_.data() + used_, bytes.data(), bytes.size());
       used_ += bytes.size();
     } else {
       WriteInPieces(bytes);
     }
   }
-  // Writes what is left and closes; a failure of any write is thrown here
-  // at the latest.
+  // Writes what is left and closes; a failure of any write is thrown.
   void Close();
 
  private:
   void WriteInPieces(std::string_view bytes);
-  // Passes the filled buffer to the writer thread once it is done with the
-  // one before.
-  void HandOver();
-  // Waits until the writer thread is idle; throws the failure of its last write.
-  void WaitForWriter();
+  // Writes the buffer's contents to the file; throws a failure.
+  void Flush();
 
   TFileDescriptor fd_;
-  std::vector<char> filling_;
+  std::vector<char> buffer_;
   std::size_t used_ = 0;
-  std::vector<char> writing_;
-  std::size_t writingSize_ = 0;
-  TBackgroundTransfer writer_;  // last: started when the rest exists, joined first
 };
