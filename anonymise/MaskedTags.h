@@ -150,14 +150,15 @@ constexpr auto Slots() {
 
 inline constexpr auto kSlots = Slots();
 
-// Which pairs of ASCII units start a tag that is masked wherever it stands,
-// one bit per pair: most lines of a file are ruled out by the first two
-// units of their tag.
+// Which pairs of units below 256 start a tag that is masked wherever it
+// stands, one bit per pair: most lines of a file are ruled out by the first
+// two units of their tag. Every byte is such a unit, so a file of bytes
+// needs no range check.
 constexpr auto Starts() {
-  std::array<std::uint64_t, 128 * 128 / 64> bits{};
+  std::array<std::uint64_t, 256 * 256 / 64> bits{};
   for (const TEntry& entry : kTable) {
     if (entry.rule != TTagRule::Value && entry.rule != TTagRule::Name) continue;
-    const std::size_t pair = static_cast<std::size_t>(entry.tag[0]) * 128 + static_cast<std::size_t>(entry.tag[1]);
+    const std::size_t pair = static_cast<std::size_t>(entry.tag[0]) * 256 + static_cast<std::size_t>(entry.tag[1]);
     bits[pair / 64] |= std::uint64_t{1} << (pair % 64);
   }
   return bits;
@@ -170,8 +171,8 @@ static_assert(std::all_of(std::begin(kTable), std::end(kTable), [](const TEntry&
 }));
 
 constexpr bool MayStartTag(char32_t first, char32_t second) {
-  if (first >= 128 || second >= 128) return false;
-  const std::size_t pair = first * 128 + second;
+  if (first >= 256 || second >= 256) return false;
+  const std::size_t pair = first * 256 + second;
   return (kStarts[pair / 64] >> (pair % 64) & 1) != 0;
 }
 
@@ -237,7 +238,8 @@ QUILLMASK_ALWAYS_INLINE inline bool HoldsMaskedValue(std::string_view line) {
   const std::size_t units = line.size() / w;
   const char* p = line.data();
   auto at = [p](std::size_t i) { return Units::At(p + i * w); };
-  if (units > 3 && at(0) >= '0' && at(0) <= '9' && at(1) == ' ') {
+  // One branch for the usual form, whose parts vary together.
+  if (units > 3 && ((at(0) - '0' <= 9) & (at(1) == ' '))) {
     const char32_t first = at(2), second = at(3);
     if (!masked_tags::MayStartTag(first, second)) return false;
     // Most tags have four units: looked up at once.
