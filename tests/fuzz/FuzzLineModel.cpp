@@ -1,7 +1,8 @@
 // libFuzzer target: every input is anonymised in memory, read in chunks of a
 // size taken from its first byte. The default run's output is checked against
 // the rule-by-rule reference and against the properties every output must
-// have; the thorough run's output must consist of well-formed GEDCOM lines,
+// have, and its count of unmasked values against a count line by line of its
+// output; the thorough run's output must consist of well-formed GEDCOM lines,
 // and the thorough filter must write nothing for a line inside a note.
 
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "AnonymiseStream.h"
+#include "MaskedTags.h"
 #include "OutputProperties.h"
 #include "ReferenceAnonymiser.h"
 #include "TestSupport.h"
@@ -42,6 +45,38 @@ bool IsWellFormed(std::string_view line) {
   const std::size_t tag = i;
   while (i < line.size() && IsTagChar(line[i])) ++i;
   return i > tag && (i == line.size() || line[i] == ' ');
+}
+
+// Every line of the output is a kept line or the replacement line, which
+// holds no masked value, so the count taken by the line's general test
+// (without the shortcuts of the run) must equal the run's.
+template <class Units>
+std::uint64_t CountUnmaskedLines(std::string_view output) {
+  constexpr std::size_t w = Units::kWidth;
+  std::uint64_t count = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i + 2 * w <= output.size(); i += w) {
+    if (Units::At(output.data() + i) == kCarriageReturn && Units::At(output.data() + i + w) == kLineFeed) {
+      count += masked_tags::HoldsMaskedValueAfterAll<Units>(output.substr(start, i - start));
+      start = i + 2 * w;
+      i += w;
+    }
+  }
+  return count;
+}
+
+void CheckUnmaskedCount(std::string_view input, std::size_t chunk) {
+  TStringSource source(input, chunk);
+  TStringOutput output;
+  TRecordingProgress progress;
+  const std::uint64_t counted = AnonymiseStream(source, output, progress).unmaskedLines;
+  std::uint64_t recounted = 0;
+  switch (DetectEncoding(input)) {
+    case TEncoding::Bytes: recounted = CountUnmaskedLines<TByteUnits>(output.bytes); break;
+    case TEncoding::Utf16LittleEndian: recounted = CountUnmaskedLines<TUtf16Units<false>>(output.bytes); break;
+    case TEncoding::Utf16BigEndian: recounted = CountUnmaskedLines<TUtf16Units<true>>(output.bytes); break;
+  }
+  if (counted != recounted) Fail("unmasked count differs from the output's", output.bytes);
 }
 
 void CheckThoroughOutput(std::string_view input, std::size_t chunk) {
@@ -128,6 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fprintf(stderr, "%s\n", violation.c_str());
     std::abort();
   }
+  CheckUnmaskedCount(input, chunk);
   CheckThoroughOutput(input, chunk);
   CheckNothingWrittenInsideNotes(input);
   return 0;
