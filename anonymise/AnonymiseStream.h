@@ -43,8 +43,13 @@ TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Outp
     }
     if (line.withCrLf.data() == nullptr) {
       if (!verbatim.empty()) writeVerbatim();
-      output.Write(line.text);
-      output.Write(lineEnd);
+      if constexpr (requires { output.WriteLine(line.text, lineEnd); }) {
+        static_assert(Output::kShortText <= TLine::kReadableFromText && lineEnd.size() <= Output::kLongestLineEnd);
+        output.WriteLine(line.text, lineEnd);
+      } else {
+        output.Write(line.text);
+        output.Write(lineEnd);
+      }
     } else if (verbatim.data() + verbatim.size() == line.withCrLf.data()) {
       verbatim = {verbatim.data(), verbatim.size() + line.withCrLf.size()};
     } else {

@@ -76,6 +76,25 @@ class TOutputFile {
       WriteInPieces(bytes);
     }
   }
+  // Writes text and then lineEnd, a line end of at most kLongestLineEnd
+  // bytes. The bytes from the start of text up to kShortText must be
+  // readable, as a line reader's are (TLine::kReadableFromText): a short
+  // text is then copied as one block of that size, without a branch on its
+  // length, which varies from line to line.
+  void WriteLine(std::string_view text, std::string_view lineEnd) {
+    if (text.size() <= kShortText && buffer_.size() - used_ >= kShortText + kLongestLineEnd) {
+      char* const to = buffer_.data() + used_;
+      std::memcpy(to, text.data(), kShortText);
+      CopyBytes(to + text.size(), lineEnd.data(), lineEnd.size());
+      used_ += text.size() + lineEnd.size();
+    } else {
+      Write(text);
+      Write(lineEnd);
+    }
+  }
+  static constexpr std::size_t kShortText = 32;
+  static constexpr std::size_t kLongestLineEnd = 4;  // CR LF in UTF-16
+
   // Writes what is left and closes; a failure of any write is thrown.
   void Close();
 

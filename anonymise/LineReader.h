@@ -23,6 +23,10 @@
 #include "CodeUnits.h"
 
 struct TLine {
+  // Readable bytes from the start of text, whatever its length, so that a
+  // short text may be copied as one block of fixed size.
+  static constexpr std::size_t kReadableFromText = 32;
+
   std::string_view text;       // without its line end
   std::string_view withCrLf;   // text followed by CR LF when the input held exactly that, else a null view
   bool mayHoldMarker = true;   // false only when no filter marker can be in text (see TBlockMarks)
@@ -63,6 +67,7 @@ class TLineReader {
   // after the text's last unit the rest of its block and a unit more.
   static constexpr std::size_t kSlackBefore = W;
   static constexpr std::size_t kSlackAfter = kBlockBytes + W;
+  static_assert(kSlackAfter >= TLine::kReadableFromText);
   enum class TMode { Unknown, Lf, Cr };
 
   char* Base() { return storage_.data() + kSlackBefore; }
@@ -218,8 +223,10 @@ bool TLineReader<Units>::Emit(TLine& line, std::size_t lineEnd, std::size_t next
     for (const char* p = begin; p < Base() + lineEnd; p += W) {
       if (Units::At(p) != kCarriageReturn) withoutCr_.append(p, W);
     }
+    const std::size_t size = withoutCr_.size();
+    withoutCr_.append(TLine::kReadableFromText, '\0');
     // Dropping a CR can join the parts of a marker.
-    line = {withoutCr_, {}, true};
+    line = {{withoutCr_.data(), size}, {}, true};
   } else {
     line = {{begin, lineEnd - pos_}, crLf ? std::string_view(begin, next - pos_) : std::string_view(), true};
   }
