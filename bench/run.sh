@@ -30,10 +30,11 @@ generate() {  # SIZE KIND -> file name
 
 declare -A times
 record() { times[$1]+="$2 "; }
-median() { tr ' ' '\n' <<<"${times[$1]}" | grep . | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+sorted() { tr ' ' '\n' <<<"${times[$1]}" | grep . | sort -g; }
+median() { sorted "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 # The fastest and slowest round: on a shared machine they show how far the
 # medians can be trusted.
-range() { tr ' ' '\n' <<<"${times[$1]}" | grep . | sort -g | awk '{ v[NR] = $1 } END { print v[1] "-" v[NR] }'; }
+range() { sorted "$1" | awk '{ v[NR] = $1 } END { print v[1] "-" v[NR] }'; }
 # The default run's note on values left unmasked would crowd out the table.
 seconds() { "$bin/measure" "$@" 2>/dev/null | cut -d' ' -f1; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }

@@ -65,18 +65,14 @@ std::uint64_t CountUnmaskedLines(std::string_view output) {
   return count;
 }
 
-void CheckUnmaskedCount(std::string_view input, std::size_t chunk) {
-  TStringSource source(input, chunk);
-  TStringOutput output;
-  TRecordingProgress progress;
-  const std::uint64_t counted = AnonymiseStream(source, output, progress).unmaskedLines;
+void CheckUnmaskedCount(std::string_view input, std::string_view output, std::uint64_t counted) {
   std::uint64_t recounted = 0;
   switch (DetectEncoding(input)) {
-    case TEncoding::Bytes: recounted = CountUnmaskedLines<TByteUnits>(output.bytes); break;
-    case TEncoding::Utf16LittleEndian: recounted = CountUnmaskedLines<TUtf16Units<false>>(output.bytes); break;
-    case TEncoding::Utf16BigEndian: recounted = CountUnmaskedLines<TUtf16Units<true>>(output.bytes); break;
+    case TEncoding::Bytes: recounted = CountUnmaskedLines<TByteUnits>(output); break;
+    case TEncoding::Utf16LittleEndian: recounted = CountUnmaskedLines<TUtf16Units<false>>(output); break;
+    case TEncoding::Utf16BigEndian: recounted = CountUnmaskedLines<TUtf16Units<true>>(output); break;
   }
-  if (counted != recounted) Fail("unmasked count differs from the output's", output.bytes);
+  if (counted != recounted) Fail("unmasked count differs from the output's", output);
 }
 
 void CheckThoroughOutput(std::string_view input, std::size_t chunk) {
@@ -154,7 +150,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t chunk = 1 + data[0] % 64;
   const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-  const std::string output = AnonymiseInMemory(input, chunk);
+  TStringSource source(input, chunk);
+  TStringOutput run;
+  TRecordingProgress progress;
+  const std::uint64_t unmaskedLines = AnonymiseStream(source, run, progress).unmaskedLines;
+  const std::string& output = run.bytes;
   if (output != ReferenceAnonymise(input)) {
     std::fputs("run and reference disagree\n", stderr);
     std::abort();
@@ -163,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fprintf(stderr, "%s\n", violation.c_str());
     std::abort();
   }
-  CheckUnmaskedCount(input, chunk);
+  CheckUnmaskedCount(input, output, unmaskedLines);
   CheckThoroughOutput(input, chunk);
   CheckNothingWrittenInsideNotes(input);
   return 0;
