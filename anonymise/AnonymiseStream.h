@@ -13,7 +13,7 @@
 #include "CountText.h"
 #include "GedcomLineFilter.h"
 #include "LineReader.h"
-#include "MaskedTags.h"
+#include "MaskRules.h"
 #include "RunAnonymisation.h"
 #include "ThoroughLineFilter.h"
 
@@ -23,7 +23,7 @@ TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Outp
   const std::string replacement = Units::Encode(TGedcomLineFilter::kReplacementLine) + std::string(Units::kCrLf);
   // Of a size known here, so that writing it copies a few bytes in place.
   constexpr std::string_view lineEnd = Units::kCrLf;
-  TLineReader<Units> reader(input, alreadyRead);
+  TLineReader<Units> reader(input, alreadyRead, Filter::kLineEnds);
   Filter filter;
   TCountText read("gelezen : ");
   TCountText written("geschreven : ");

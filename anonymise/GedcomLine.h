@@ -1,10 +1,13 @@
 #pragma once
-// One line read as GEDCOM: optional leading blanks, a level, an optional
-// cross-reference, a tag, and an optional value after one space. Lines are
-// code units of the file's encoding (see CodeUnits.h); every unit the
-// grammar names is below 128, so a unit of any other value is only ever
-// part of a cross-reference or a value.
+// One line read as GEDCOM, leniently: optional leading blanks, a level, an
+// optional cross-reference, a tag, and an optional value. Runs of blanks and
+// tabs separate the parts; one blank or tab separates tag and value, and a
+// value of blanks and tabs alone is none. Lines are code units of the file's
+// encoding (see CodeUnits.h); every unit the grammar names is below 128, so
+// a unit of any other value is only ever part of a cross-reference or a
+// value.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,20 +21,28 @@ struct TGedcomLine {
   int level = 0;
   std::string_view xref;   // "@I1@", or empty
   std::string_view tag;
-  // The tag's units, eight bits each, as one number (see PackedTag); 0 for
-  // a tag of more than kMaxPackedTag units.
+  // The tag's units in capitals, eight bits each, as one number (see
+  // PackedTag), so that tags match without regard to letter case; 0 for a
+  // tag of more than kMaxPackedTag units.
   std::uint64_t packedTag = 0;
-  std::string_view value;  // after the space that follows the tag
-  bool hasValue = false;   // a space follows the tag (the value may still be empty)
+  std::string_view value;  // after the blank or tab that follows the tag; empty when only blanks and tabs follow
   // Written as the grammar has it: no leading blanks, the level without
-  // leading zeros, and one space between the parts.
+  // leading zeros, one space between the parts, and a value that follows
+  // its tag's space.
   bool canonical = false;
 };
+
+namespace gedcom_line {
+
+// A unit in capitals when it is a small ASCII letter.
+constexpr char32_t Capital(char32_t unit) { return unit - ((unit - U'a' < 26) << 5); }
+
+}  // namespace gedcom_line
 
 // An ASCII tag as TGedcomLine::packedTag holds it, for comparisons.
 constexpr std::uint64_t PackedTag(std::string_view ascii) {
   std::uint64_t packed = 0;
-  for (char c : ascii) packed = packed << 8 | static_cast<unsigned char>(c);
+  for (char c : ascii) packed = packed << 8 | gedcom_line::Capital(static_cast<unsigned char>(c));
   return ascii.size() <= TGedcomLine::kMaxPackedTag ? packed : 0;
 }
 
@@ -48,6 +59,8 @@ constexpr auto TagUnits() {
 inline constexpr auto kTagUnits = TagUnits();
 
 inline bool IsTagUnit(char32_t unit) { return unit < 128 && kTagUnits[unit]; }
+
+constexpr bool IsBlank(char32_t unit) { return unit == ' ' || unit == '\t'; }
 
 // "@" + at least one unit that is neither "@" nor a blank + "@".
 template <class Units>
@@ -67,15 +80,15 @@ bool IsPointer(std::string_view text) {
 // False when line is no GEDCOM line; parts is then unspecified.
 template <class Units>
 bool ParseGedcomLine(std::string_view line, TGedcomLine& parts) {
+  using gedcom_line::IsBlank;
   constexpr std::size_t w = Units::kWidth;
   const char* const begin = line.data();
   const std::size_t units = line.size() / w;
   auto at = [begin](std::size_t i) { return Units::At(begin + i * w); };
   auto view = [begin](std::size_t from, std::size_t to) { return std::string_view(begin + from * w, (to - from) * w); };
-  auto isBlank = [](char32_t unit) { return unit == ' ' || unit == '\t'; };
 
   std::size_t i = 0;
-  while (i < units && isBlank(at(i))) ++i;
+  while (i < units && IsBlank(at(i))) ++i;
   bool canonical = i == 0;
   const std::size_t levelStart = i;
   int level = 0;
@@ -83,22 +96,22 @@ bool ParseGedcomLine(std::string_view line, TGedcomLine& parts) {
     level = level * 10 + static_cast<int>(at(i) - '0');
     if (level > TGedcomLine::kMaxLevel) return false;
   }
-  if (i == levelStart || i == units || at(i) != ' ') return false;
+  if (i == levelStart) return false;
   canonical = canonical && (at(levelStart) != '0' || i == levelStart + 1);
   parts.level = level;
 
   auto skipDelimiter = [&] {
     const std::size_t start = i;
-    while (i < units && at(i) == ' ') ++i;
-    canonical = canonical && i == start + 1;
+    while (i < units && IsBlank(at(i))) ++i;
+    canonical = canonical && i == start + 1 && at(start) == ' ';
     return i > start;
   };
-  skipDelimiter();
+  if (!skipDelimiter()) return false;
 
   parts.xref = {};
   if (i < units && at(i) == '@') {
     const std::size_t start = i++;
-    while (i < units && at(i) != '@' && !isBlank(at(i))) ++i;
+    while (i < units && at(i) != '@' && !IsBlank(at(i))) ++i;
     if (i == units || at(i) != '@' || i == start + 1) return false;
     parts.xref = view(start, ++i);
     if (!skipDelimiter()) return false;
@@ -106,13 +119,21 @@ bool ParseGedcomLine(std::string_view line, TGedcomLine& parts) {
 
   const std::size_t tagStart = i;
   std::uint64_t packed = 0;
-  for (; i < units && gedcom_line::IsTagUnit(at(i)); ++i) packed = packed << 8 | at(i);
-  if (i == tagStart) return false;
+  for (; i < units && gedcom_line::IsTagUnit(at(i)); ++i) packed = packed << 8 | gedcom_line::Capital(at(i));
+  if (i == tagStart || (i < units && !IsBlank(at(i)))) return false;
   parts.tag = view(tagStart, i);
   parts.packedTag = i - tagStart <= TGedcomLine::kMaxPackedTag ? packed : 0;
-  parts.hasValue = i < units;
-  if (parts.hasValue && at(i) != ' ') return false;
-  parts.value = parts.hasValue ? view(i + 1, units) : std::string_view();
+  std::size_t valueStart = std::min(i + 1, units);
+  std::size_t rest = valueStart;
+  while (rest < units && IsBlank(at(rest))) ++rest;
+  if (rest == units) {
+    // Blanks after the tag are no value; one space there is kept as it is.
+    canonical = canonical && (i == units || (valueStart == units && at(i) == ' '));
+    valueStart = units;
+  } else {
+    canonical = canonical && at(i) == ' ';
+  }
+  parts.value = view(valueStart, units);
   parts.canonical = canonical;
   return true;
 }

@@ -11,12 +11,14 @@
 #include <string_view>
 
 #include "CodeUnits.h"
+#include "LineReader.h"
 #include "LineVerdict.h"
 
 class TGedcomLineFilter {
  public:
   // Written instead of every name line, whatever that line held.
   static constexpr std::string_view kReplacementLine = "   1 NAME ++++++/*** ******/";
+  static constexpr TLineEnds kLineEnds = TLineEnds::AsDetected;
 
   // mayHoldMarker may be false only when line holds no "N" next to an "A" or
   // "O" (see TBlockMarks); the line is then kept without a search.

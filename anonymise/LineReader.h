@@ -9,6 +9,11 @@
 // input. The last line needs no line end, and a line end at the end of the
 // input does not start another, empty line; nor do CRs left over after it.
 // Lines have no length limit: the buffer grows to hold the longest one.
+//
+// Read with TLineEnds::Every, every CR ends a line as in files with CR line
+// ends, whatever the first line end is, so that CR, LF, CR LF and LF CR all
+// end lines, mixed (LF CR as a line end and an empty line); and a Ctrl-Z at
+// the very end of the input is no part of the last line.
 
 #include <algorithm>
 #include <bit>
@@ -32,11 +37,16 @@ struct TLine {
   bool mayHoldMarker = true;   // false only when no filter marker can be in text (see TBlockMarks)
 };
 
+enum class TLineEnds {
+  AsDetected,  // as the first line end says
+  Every,       // every CR and LF
+};
+
 template <class Units>
 class TLineReader {
  public:
   // alreadyRead: the first bytes of the input, read from source before.
-  TLineReader(IByteSource& source, std::string_view alreadyRead);
+  TLineReader(IByteSource& source, std::string_view alreadyRead, TLineEnds lineEnds = TLineEnds::AsDetected);
 
   // The next line; false once the input is exhausted. The views stay valid
   // until the next call of Next.
@@ -95,14 +105,17 @@ class TLineReader {
   bool endOfInput_ = false;
   bool endMarkSeen_ = false;
   bool lfAfterCrPending_ = false;
-  TMode mode_ = TMode::Unknown;
+  const bool everyLineEnd_;
+  TMode mode_;
 };
 
 template <class Units>
-TLineReader<Units>::TLineReader(IByteSource& source, std::string_view alreadyRead)
+TLineReader<Units>::TLineReader(IByteSource& source, std::string_view alreadyRead, TLineEnds lineEnds)
     : source_(source),
       storage_(kSlackBefore + std::max(kInitialCapacity, alreadyRead.size()) + kSlackAfter),
-      end_(alreadyRead.size()) {
+      end_(alreadyRead.size()),
+      everyLineEnd_(lineEnds == TLineEnds::Every),
+      mode_(everyLineEnd_ ? TMode::Cr : TMode::Unknown) {
   std::copy(alreadyRead.begin(), alreadyRead.end(), Base());
 }
 
@@ -276,12 +289,16 @@ bool TLineReader<Units>::Next(TLine& line) {
   }
 
   // The input ended inside a line; CRs alone there are what is left of a line end.
-  const std::size_t lineEnd = WholeUnitsEnd();
+  const std::size_t next = WholeUnitsEnd();
+  std::size_t lineEnd = next;
+  if (everyLineEnd_) {
+    while (lineEnd > pos_ && At(lineEnd - W) == kEndOfFileMark) lineEnd -= W;
+  }
   bool onlyCr = true;
   for (std::size_t i = pos_; i < lineEnd && onlyCr; i += W) onlyCr = At(i) == kCarriageReturn;
   if (onlyCr) {
-    pos_ = lineEnd;
+    pos_ = next;
     return false;
   }
-  return Emit(line, lineEnd, lineEnd, true, false);
+  return Emit(line, lineEnd, next, true, false);
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The tags whose values give people away: the thorough filter masks their
 // values and keeps their lines, and a default run counts the lines it copies
-// with such a value unchanged. This table is the only place that lists them
-// (the README shows it too).
+// with a value that the thorough filter would mask wherever the line stands.
+// This table is the only place that lists them (the README shows it too).
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "CodeUnits.h"
@@ -14,13 +15,29 @@
 
 
 enum class TTagRule : std::uint8_t {
-  Keep,          // not in the table
+  Keep,          // not in the table, and no tag of a program's own
   Value,         // masked as kValueMask wherever it stands
   Name,          // masked as kNameMask wherever it stands
   PersonalName,  // NAME: as Name, except in the header's SOUR, where it names the exporting program
-  NameVariant,   // masked as kNameMask under a NAME; elsewhere it belongs to a place or a file
+  NameVariant,   // as Name under a NAME, as Value under a FILE (a file name's translation); elsewhere a place's
   Description,   // an event's or attribute's free text: masked as kValueMask unless it is "Y"
+  EventList,     // EVEN: as Description, but a list of event tags ("BIRT, DEAT") is kept
+  Citation,      // SOUR: text masked as kValueMask, except the header's, which names the exporting program
+  Kind,          // TYPE: masked as kValueMask, except the few words that classify a NAME or a FORM
+  Role,          // ROLE: masked as kValueMask unless it is one of the roles GEDCOM lists
+  ProgramsOwn,   // any other tag starting with "_": masked as kValueMask unless Y, N, a number or a date
 };
+
+// What the rules ask of the line that a value stands under.
+enum TParentKind : std::uint8_t {
+  kUnderName = 1,     // NAME
+  kUnderFile = 2,     // FILE
+  kUnderForm = 4,     // FORM
+  kUnderHeader = 8,   // the level-0 HEAD
+  kUnderProgram = 16, // the header's SOUR
+};
+
+enum class TMask : std::uint8_t { None, Value, Name };
 
 namespace masked_tags {
 
@@ -43,6 +60,8 @@ inline constexpr TEntry kTable[] = {
     {"NSFX", TTagRule::Value},
     {"_MARNM", TTagRule::Value},
     {"_AKA", TTagRule::Name},
+    {"AKA", TTagRule::Name},
+    {"_NAME", TTagRule::Name},
     {"ALIA", TTagRule::Name},
     {"ROMN", TTagRule::NameVariant},
     {"FONE", TTagRule::NameVariant},
@@ -58,6 +77,12 @@ inline constexpr TEntry kTable[] = {
     {"EMAI", TTagRule::Value},
     {"FAX", TTagRule::Value},
     {"WWW", TTagRule::Value},
+    {"URL", TTagRule::Value},
+    {"_URL", TTagRule::Value},
+    {"_LINK", TTagRule::Value},
+    {"_EMAIL", TTagRule::Value},
+    {"_ADDR", TTagRule::Value},
+    {"_PHON", TTagRule::Value},
     // Person and record identifiers.
     {"SSN", TTagRule::Value},
     {"IDNO", TTagRule::Value},
@@ -75,7 +100,9 @@ inline constexpr TEntry kTable[] = {
     {"CTRY", TTagRule::Value},
     {"COPR", TTagRule::Value},
     // Free text that names people: source texts, citations, titles of
-    // people, sources and media, and what programs add of their own.
+    // people, sources and media, agencies, relations, media and file names,
+    // embedded photos, the tree's name in the header, and what programs add
+    // of their own.
     {"TEXT", TTagRule::Value},
     {"PAGE", TTagRule::Value},
     {"AUTH", TTagRule::Value},
@@ -92,6 +119,21 @@ inline constexpr TEntry kTable[] = {
     {"_DCAUSE", TTagRule::Value},
     {"COMM", TTagRule::Value},
     {"PHRASE", TTagRule::Value},
+    {"AGNC", TTagRule::Value},
+    {"RELA", TTagRule::Value},
+    {"FAMF", TTagRule::Value},
+    {"DATA", TTagRule::Value},
+    {"OBJE", TTagRule::Value},
+    {"BLOB", TTagRule::Value},
+    {"_FILE", TTagRule::Value},
+    {"_PHOTO", TTagRule::Value},
+    {"_SCBK", TTagRule::Value},
+    {"_WITN", TTagRule::Value},
+    // Rules that look at the value or at the line above.
+    {"SOUR", TTagRule::Citation},
+    {"TYPE", TTagRule::Kind},
+    {"ROLE", TTagRule::Role},
+    {"EVEN", TTagRule::EventList},
     // Events and attributes, whose value is free text ("1 BURI Willis
     // Cemetery", "1 MARR Rev. Albert Tenney", "1 OCCU Lord of Raby").
     {"ADOP", TTagRule::Description}, {"BAPM", TTagRule::Description}, {"BARM", TTagRule::Description},
@@ -101,7 +143,7 @@ inline constexpr TEntry kTable[] = {
     {"DEAT", TTagRule::Description}, {"EMIG", TTagRule::Description}, {"FCOM", TTagRule::Description},
     {"GRAD", TTagRule::Description}, {"IMMI", TTagRule::Description}, {"NATU", TTagRule::Description},
     {"ORDN", TTagRule::Description}, {"PROB", TTagRule::Description}, {"RETI", TTagRule::Description},
-    {"WILL", TTagRule::Description}, {"EVEN", TTagRule::Description}, {"ANUL", TTagRule::Description},
+    {"WILL", TTagRule::Description}, {"ANUL", TTagRule::Description},
     {"DIV", TTagRule::Description}, {"DIVF", TTagRule::Description}, {"ENGA", TTagRule::Description},
     {"MARB", TTagRule::Description}, {"MARC", TTagRule::Description}, {"MARL", TTagRule::Description},
     {"MARR", TTagRule::Description}, {"MARS", TTagRule::Description}, {"CAST", TTagRule::Description},
@@ -150,16 +192,34 @@ constexpr auto Slots() {
 
 inline constexpr auto kSlots = Slots();
 
-// Which pairs of units below 256 start a tag that is masked wherever it
-// stands, one bit per pair: most lines of a file are ruled out by the first
-// two units of their tag. Every byte is such a unit, so a file of bytes
-// needs no range check.
+// Whether a value under this rule may be masked whatever line it stands
+// under (see MaskAlone in MaskRules.h).
+constexpr bool MayMaskAlone(TTagRule rule) {
+  return rule != TTagRule::Keep && rule != TTagRule::NameVariant && rule != TTagRule::Kind;
+}
+
+// Which pairs of units below 256 may start a line's tag when they follow
+// the level and its space, one bit per pair: a tag that may mask alone in
+// either letter case, a tag of a program's own, or a blank or "@" that
+// leaves the tag elsewhere. Most lines of a file are ruled out by this.
+// Every byte is such a unit, so a file of bytes needs no range check.
 constexpr auto Starts() {
   std::array<std::uint64_t, 256 * 256 / 64> bits{};
-  for (const TEntry& entry : kTable) {
-    if (entry.rule != TTagRule::Value && entry.rule != TTagRule::Name) continue;
-    const std::size_t pair = static_cast<std::size_t>(entry.tag[0]) * 256 + static_cast<std::size_t>(entry.tag[1]);
+  auto set = [&bits](std::size_t first, std::size_t second) {
+    const std::size_t pair = first * 256 + second;
     bits[pair / 64] |= std::uint64_t{1} << (pair % 64);
+  };
+  auto small = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<std::size_t>(c - 'A' + 'a') : static_cast<std::size_t>(c); };
+  for (const TEntry& entry : kTable) {
+    if (!MayMaskAlone(entry.rule)) continue;
+    const auto first = static_cast<std::size_t>(entry.tag[0]), second = static_cast<std::size_t>(entry.tag[1]);
+    set(first, second);
+    set(small(entry.tag[0]), second);
+    set(first, small(entry.tag[1]));
+    set(small(entry.tag[0]), small(entry.tag[1]));
+  }
+  for (std::size_t second = 0; second < 256; ++second) {
+    for (std::size_t first : {'_', ' ', '\t', '@'}) set(first, second);
   }
   return bits;
 }
@@ -171,7 +231,8 @@ static_assert(std::all_of(std::begin(kTable), std::end(kTable), [](const TEntry&
 }));
 
 constexpr bool MayStartTag(char32_t first, char32_t second) {
-  if (first >= 256 || second >= 256) return false;
+  // Only a cross-reference may hold a unit beyond 255 before the tag.
+  if (first >= 256 || second >= 256) return first == '@';
   const std::size_t pair = first * 256 + second;
   return (kStarts[pair / 64] >> (pair % 64) & 1) != 0;
 }
@@ -186,68 +247,17 @@ inline TTagRule RuleOfPacked(std::uint64_t packed) {
   return (slot & kTagBits) == packed && packed != 0 ? static_cast<TTagRule>(slot >> kRuleShift) : TTagRule::Keep;
 }
 
-inline bool IsMaskedAnywhere(TTagRule rule) { return rule == TTagRule::Value || rule == TTagRule::Name; }
-
-}  // namespace masked_tags
-
-// The rule for a parsed line's tag.
-inline TTagRule RuleOf(const TGedcomLine& parts) { return masked_tags::RuleOfPacked(parts.packedTag); }
-
-namespace masked_tags {
-
-// HoldsMaskedValue for a line that the first two units of its tag do not
-// rule out; kept out of line, so that the run's per-line step stays small
-// enough to be inlined whole.
-template <class Units>
-QUILLMASK_NEVER_INLINE bool HoldsMaskedValueAfterAll(std::string_view line) {
-  constexpr std::size_t w = Units::kWidth;
-  const std::size_t units = line.size() / w;
-  auto at = [&](std::size_t i) { return Units::At(line.data() + i * w); };
-  auto isMasked = [](TTagRule rule, std::string_view value) {
-    return IsMaskedAnywhere(rule) && !value.empty() && !gedcom_line::IsPointer<Units>(value);
-  };
-  // The common form, a level of one digit and the tag right after it, in
-  // one pass: a word that matches a tag of the table is a well-formed tag.
-  if (units > 3 && at(0) >= '0' && at(0) <= '9' && at(1) == ' ') {
-    std::uint64_t packed = 0;
-    std::size_t i = 2;
-    for (; i < units && at(i) != ' '; ++i) {
-      if (at(i) >= 128) return false;
-      packed = packed << 8 | at(i);
-    }
-    if (i - 2 > kLongestTag) return false;
-    return isMasked(RuleOfPacked(packed), line.substr(std::min(i + 1, units) * w));
-  }
-  TGedcomLine parts;
-  return ParseGedcomLine<Units>(line, parts) && parts.xref.empty() && isMasked(RuleOf(parts), parts.value);
+// The rule for a tag as TGedcomLine::packedTag holds it, and whether the
+// tag starts with "_", which a tag too long to pack may do too.
+inline TTagRule RuleOfTag(std::uint64_t packed, bool programsOwn) {
+  const TTagRule rule = RuleOfPacked(packed);
+  return rule == TTagRule::Keep && programsOwn ? TTagRule::ProgramsOwn : rule;
 }
 
 }  // namespace masked_tags
 
-// A line the default filter keeps although it holds a value that the table
-// masks wherever it stands: not empty and no pointer. Rules that depend on
-// where the line stands are left out, since the default run does not look
-// beyond the line; so are lines with a cross-reference, which start records,
-// and no record's tag is in the table.
-//
-// Called for every line a default run keeps, so most lines are ruled out
-// here by the first two units of their tag, without a call.
+// The rule for a parsed line's tag.
 template <class Units>
-QUILLMASK_ALWAYS_INLINE inline bool HoldsMaskedValue(std::string_view line) {
-  constexpr std::size_t w = Units::kWidth;
-  const std::size_t units = line.size() / w;
-  const char* p = line.data();
-  auto at = [p](std::size_t i) { return Units::At(p + i * w); };
-  // One branch for the usual form, whose parts vary together.
-  if (units > 3 && ((at(0) - '0' <= 9) & (at(1) == ' '))) {
-    const char32_t first = at(2), second = at(3);
-    if (!masked_tags::MayStartTag(first, second)) return false;
-    // Most tags have four units: looked up at once.
-    if (units >= 6 && (units == 6 || at(6) == ' ') && (at(4) | at(5)) < 128) {
-      const TTagRule rule = masked_tags::RuleOfPacked(first << 24 | second << 16 | at(4) << 8 | at(5));
-      return masked_tags::IsMaskedAnywhere(rule) && units > 7 &&
-             (at(7) != '@' || !gedcom_line::IsPointer<Units>(line.substr(7 * w)));
-    }
-  }
-  return masked_tags::HoldsMaskedValueAfterAll<Units>(line);
+TTagRule RuleOf(const TGedcomLine& parts) {
+  return masked_tags::RuleOfTag(parts.packedTag, Units::At(parts.tag.data()) == '_');
 }

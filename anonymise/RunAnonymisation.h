@@ -51,7 +51,7 @@ struct TRunOptions {
 // What a finished run found.
 struct TRunResult {
   // Lines a default run copied unchanged with a value that the thorough
-  // filter masks wherever it stands (see HoldsMaskedValue in MaskedTags.h);
+  // filter masks wherever the line stands (see HoldsMaskedValue in MaskRules.h);
   // 0 for a thorough run.
   std::uint64_t unmaskedLines = 0;
 };

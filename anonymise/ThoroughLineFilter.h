@@ -1,17 +1,25 @@
 #pragma once
-// The thorough filter: reads every line as GEDCOM and keeps the open tags by
-// level, so that it knows each line's parent. A note (NOTE or SNOTE at any
-// level: text, a pointer to a note, a note record) is removed together with
-// every following line of a higher level. The values of the tags in
-// MaskedTags.h are masked with their lines kept, and the continuation lines
-// of a masked value are removed. Every line it writes is a well-formed
-// GEDCOM line without leading blanks and with its level unchanged.
+// The thorough filter: reads every line as GEDCOM, leniently (GedcomLine.h),
+// and keeps the open tags by level, so that it knows each line's parent. A
+// note (NOTE or SNOTE at any level: text, a pointer to a note, a note record)
+// is removed together with every following line of a higher level. Values
+// are masked by the rules of MaskRules.h with their lines kept. A CONT or
+// CONC line belongs to the line before it, whatever its level, as lenient
+// readers take it: it goes with a removed note and with a masked value, and
+// so do the continuation lines under a masked value. Tags match without
+// regard to letter case and are written as they stand. Every line it writes
+// is a well-formed GEDCOM line without leading blanks and with its level
+// unchanged.
 //
 // A line that is no GEDCOM line (garbage, an indented fragment without a
-// level) belongs to the value of the line before it, as lenient readers take
-// it: it goes with that line when that line is removed or masked, and is
-// written as a masked continuation line of it otherwise. An empty line, and
-// anything before the first GEDCOM line, is dropped.
+// level) belongs to the value of the line before it: it goes with that line
+// when that line is removed or masked, and is written as a masked
+// continuation line of it otherwise. When it starts with a level, the lines
+// deeper than that level go with it. An empty line, and anything before the
+// first GEDCOM line, is dropped.
+//
+// Every CR, LF, CR LF and LF CR ends a line for this filter, and a Ctrl-Z at
+// the very end of the input is no part of the last line (kLineEnds).
 //
 // Memory is constant: one entry per level, up to TGedcomLine::kMaxLevel, and
 // the line being rewritten.
@@ -22,11 +30,15 @@
 #include <string_view>
 
 #include "GedcomLine.h"
+#include "LineReader.h"
 #include "LineVerdict.h"
+#include "MaskRules.h"
 #include "MaskedTags.h"
 
 class TThoroughLineFilter {
  public:
+  static constexpr TLineEnds kLineEnds = TLineEnds::Every;
+
   // mayHoldMarker is the default filter's hint; this filter reads every line.
   template <class Units>
   TLineVerdict FilterLine(std::string_view line, bool mayHoldMarker = true);
@@ -35,13 +47,9 @@ class TThoroughLineFilter {
   std::string_view Rewritten() const { return rewritten_; }
 
  private:
-  // What the filter remembers of an open line.
-  enum TOpen : std::uint8_t {
-    kMasked = 1,      // its value was masked: continuation lines below it go too
-    kHeader = 2,      // level-0 HEAD
-    kProgram = 4,     // the header's SOUR, which describes the exporting program
-    kName = 8,        // NAME
-  };
+  // What the filter remembers of an open line: the TParentKind bits it
+  // gives the lines below it, and this.
+  static constexpr std::uint8_t kMasked = 128;  // its value was masked: continuation lines below it go too
   static constexpr int kNothingRemoved = TGedcomLine::kMaxLevel + 1;
 
   template <class Units>
@@ -56,7 +64,8 @@ class TThoroughLineFilter {
 
   std::array<std::uint8_t, TGedcomLine::kMaxLevel + 1> open_{};
   int depth_ = -1;                       // level of the last line written or masked; -1 before the first
-  int removedAbove_ = kNothingRemoved;   // lines deeper than this belong to a removed note
+  int removedAbove_ = kNothingRemoved;   // lines deeper than this belong to a removed line
+  bool lastGone_ = false;                // the last line was removed or masked: a continuation line goes with it
   bool firstLine_ = true;
   std::string rewritten_;
 };
@@ -65,7 +74,25 @@ namespace thorough_tags {
 
 inline constexpr std::uint64_t kNoteTag = PackedTag("NOTE"), kSharedNoteTag = PackedTag("SNOTE"),
                                kContTag = PackedTag("CONT"), kConcTag = PackedTag("CONC"), kHeadTag = PackedTag("HEAD"),
-                               kSourTag = PackedTag("SOUR"), kNameTag = PackedTag("NAME");
+                               kSourTag = PackedTag("SOUR"), kNameTag = PackedTag("NAME"), kFileTag = PackedTag("FILE"),
+                               kFormTag = PackedTag("FORM");
+
+// The level a line starts with when it is no GEDCOM line, or -1.
+template <class Units>
+int LeadingLevel(std::string_view line) {
+  constexpr std::size_t w = Units::kWidth;
+  const std::size_t units = line.size() / w;
+  auto at = [&](std::size_t i) { return Units::At(line.data() + i * w); };
+  std::size_t i = 0;
+  while (i < units && gedcom_line::IsBlank(at(i))) ++i;
+  const std::size_t start = i;
+  int level = 0;
+  for (; i < units && at(i) >= '0' && at(i) <= '9'; ++i) {
+    level = level * 10 + static_cast<int>(at(i) - '0');
+    if (level > TGedcomLine::kMaxLevel) return -1;
+  }
+  return i > start && i < units && gedcom_line::IsBlank(at(i)) ? level : -1;
+}
 
 // The byte order mark at the start of a file's first line, if any.
 template <class Units>
@@ -98,61 +125,49 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TGedcomLine& parts) {
   using namespace thorough_tags;
   const int level = parts.level;
   const std::uint64_t tag = parts.packedTag;
-  if (level > removedAbove_) return TLineVerdict::Drop;
+  const bool continuation = tag == kContTag || tag == kConcTag;
+  if (level > removedAbove_ || (continuation && lastGone_)) {
+    lastGone_ = true;
+    return TLineVerdict::Drop;
+  }
   removedAbove_ = kNothingRemoved;
 
   // The parent is the nearest open line above; a level that skips some
-  // takes the last open line's place for the skipped ones.
+  // takes the last open line's place for the skipped ones. Only a line of
+  // level 1 stands in the header, and only one of level 2 in its SOUR.
   const std::uint8_t last = depth_ < 0 ? 0 : Open(depth_);
-  const std::uint8_t parent = level == 0 ? 0 : level - 1 <= depth_ ? Open(level - 1) : last;
+  std::uint8_t parent = level == 0 ? 0 : level - 1 <= depth_ ? Open(level - 1) : last;
   for (int skipped = depth_ + 1; skipped < level; ++skipped) Open(skipped) = last;
+  if (level != 1) parent &= static_cast<std::uint8_t>(~kUnderHeader);
+  if (level != 2) parent &= static_cast<std::uint8_t>(~kUnderProgram);
 
   if (tag == kNoteTag || tag == kSharedNoteTag) {
     removedAbove_ = level;
     depth_ = level - 1;
+    lastGone_ = true;
     return TLineVerdict::Drop;
   }
   depth_ = level;
-  if ((parent & kMasked) && (tag == kContTag || tag == kConcTag)) {
+  if ((parent & kMasked) && continuation) {
     Open(level) = kMasked;
+    lastGone_ = true;
     return TLineVerdict::Drop;
   }
 
-  bool masked = false;
-  std::string_view mask = masked_tags::kValueMask;
-  switch (RuleOf(parts)) {
-    case TTagRule::Keep:
-      break;
-    case TTagRule::Value:
-      masked = true;
-      break;
-    case TTagRule::Name:
-      masked = true;
-      mask = masked_tags::kNameMask;
-      break;
-    case TTagRule::PersonalName:
-      masked = !(parent & kProgram);
-      mask = masked_tags::kNameMask;
-      break;
-    case TTagRule::NameVariant:
-      masked = (parent & kName) != 0;
-      mask = masked_tags::kNameMask;
-      break;
-    case TTagRule::Description:
-      masked = parts.value.size() != Units::kWidth || Units::At(parts.value.data()) != 'Y';
-      break;
-  }
-
-  std::uint8_t open = masked ? kMasked : 0;
-  if (level == 0 && tag == kHeadTag) open |= kHeader;
-  if (level == 1 && (parent & kHeader) && tag == kSourTag) open |= kProgram;
-  if (tag == kNameTag) open |= kName;
+  const TMask mask = MaskOf<Units>(RuleOf<Units>(parts), parts.value, parent);
+  std::uint8_t open = mask != TMask::None ? kMasked : 0;
+  if (tag == kNameTag) open |= kUnderName;
+  if (tag == kFileTag) open |= kUnderFile;
+  if (tag == kFormTag) open |= kUnderForm;
+  if (level == 0 && tag == kHeadTag) open |= kUnderHeader;
+  if ((parent & kUnderHeader) && tag == kSourTag) open |= kUnderProgram;
   Open(level) = open;
-
   // An empty value or a pointer has nothing to mask, but the line still
   // takes its continuation lines with it.
-  masked = masked && !parts.value.empty() && !gedcom_line::IsPointer<Units>(parts.value);
+  lastGone_ = mask != TMask::None;
+  const bool masked = lastGone_ && HasMaskableValue<Units>(parts.value);
   if (parts.canonical && !masked) return TLineVerdict::Keep;
+
   rewritten_.clear();
   AppendLevel<Units>(level);
   AppendAscii<Units>(" ");
@@ -163,8 +178,8 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TGedcomLine& parts) {
   rewritten_ += parts.tag;
   if (masked) {
     AppendAscii<Units>(" ");
-    AppendAscii<Units>(mask);
-  } else if (parts.hasValue) {
+    AppendAscii<Units>(mask == TMask::Name ? masked_tags::kNameMask : masked_tags::kValueMask);
+  } else if (!parts.value.empty()) {
     AppendAscii<Units>(" ");
     rewritten_ += parts.value;
   }
@@ -175,13 +190,18 @@ template <class Units>
 TLineVerdict TThoroughLineFilter::FilterOtherLine(std::string_view line) {
   bool blank = true;
   for (std::size_t i = 0; i < line.size() && blank; i += Units::kWidth) {
-    const char32_t unit = Units::At(line.data() + i);
-    blank = unit == ' ' || unit == '\t';
+    blank = gedcom_line::IsBlank(Units::At(line.data() + i));
   }
-  if (blank || depth_ < 0 || depth_ >= TGedcomLine::kMaxLevel || removedAbove_ != kNothingRemoved ||
-      (Open(depth_) & kMasked)) {
-    return TLineVerdict::Drop;
+  if (blank) return TLineVerdict::Drop;
+  const bool drop =
+      depth_ < 0 || depth_ >= TGedcomLine::kMaxLevel || removedAbove_ != kNothingRemoved || lastGone_;
+  // What such a line holds is unknown, so whatever follows it as its own
+  // continuation or below its level is not kept either.
+  lastGone_ = true;
+  if (const int level = thorough_tags::LeadingLevel<Units>(line); level >= 0) {
+    removedAbove_ = std::min(removedAbove_, level);
   }
+  if (drop) return TLineVerdict::Drop;
   rewritten_.clear();
   AppendLevel<Units>(depth_ + 1);
   AppendAscii<Units>(" CONT ");

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "4 CONC  in Ohio", "4 CONT to John Clark", "3 DATE 1900", "1 TITL Lord of Raby",
                      "1 OCCU Miller", "1 BURI Willis Cemetery", "2 DATE 1901", "1 DEAT Y", "1 EVEN", "2 TYPE Flood"},
                     {"1 SOUR @S1@", "2 PAGE ******", "2 DATA", "3 TEXT ******", "3 DATE 1900", "1 TITL ******",
-                     "1 OCCU ******", "1 BURI ******", "2 DATE 1901", "1 DEAT Y", "1 EVEN", "2 TYPE Flood"}},
+                     "1 OCCU ******", "1 BURI ******", "2 DATE 1901", "1 DEAT Y", "1 EVEN", "2 TYPE ******"}},
         TFilterCase{"NoteWithEverythingBelowIt",
                     {"1 NOTE Jan was a miller", "2 CONT in Dorp", "2 SOUR @S1@", "3 PAGE 12", "1 BIRT",
                      "1 NOTE @N1@", "1 NOTE", "2 CONT text on the next line", "1 DEAT"},
@@ -102,13 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"0 HEAD", "  1 CHAR UTF-8", "\t1  DATE  1 JAN 2000", "01 SEX M", "   1 NAME Jan /Smit/",
                      "1 @X1@  _CUSTOM value"},
                     {"0 HEAD", "1 CHAR UTF-8", "1 DATE  1 JAN 2000", "1 SEX M", "1 NAME ++++++ /******/",
-                     "1 @X1@ _CUSTOM value"}},
+                     "1 @X1@ _CUSTOM ******"}},
         TFilterCase{"GarbageLinesMaskedAsTextOfTheLineBefore",
                     {"garbage before the first line", "0 HEAD", "a fragment without a level", "", "   ",
                      "1 ADDR Dorpsstraat 1", "fragment of the address", "1 NOTE x", "fragment of the note",
                      "1 SEX M", "1 TAG-WITH-DASH value", "1 @broken xref", "100 DEEP too deep"},
-                    {"0 HEAD", "1 CONT ******", "1 ADDR ******", "1 SEX M", "2 CONT ******", "2 CONT ******",
-                     "2 CONT ******"}},
+                    {"0 HEAD", "1 CONT ******", "1 ADDR ******", "1 SEX M", "2 CONT ******"}},
         TFilterCase{"PointersAndEmptyValuesNeverMasked",
                     {"1 ALIA @I2@", "1 NAME", "2 GIVN", "1 ADDR", "2 CONT Dorpsstraat 1", "2 CITY Dorp"},
                     {"1 ALIA @I2@", "1 NAME", "2 GIVN", "1 ADDR", "2 CITY ******"}},
@@ -134,6 +133,128 @@ std::string Widen(std::string_view bytes, bool bigEndian) {
   return units;
 }
 
+// ---- Leaks and broken copies found in real exports and damaged files ----
+
+std::string CrLfLines(const Lines& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+std::string LfLines(const Lines& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+// Level without leading zeros, one space, an optional cross-reference and
+// one space, a tag, and nothing or a space and a value.
+const std::regex kWellFormed(R"(^(0|[1-9][0-9]*) (@[^@ ]+@ )?[A-Za-z0-9_]+( .*)?$)");
+
+struct TLeakCase {
+  const char* name;
+  std::string input;
+  Lines expected;
+  std::vector<std::string> secrets;  // none of these may be left in the copy
+  friend void PrintTo(const TLeakCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ThoroughLeaks : public testing::TestWithParam<TLeakCase> {};
+
+TEST_P(ThoroughLeaks, CopyHoldsNoSecretAndStaysGedcom) {
+  const TLeakCase& c = GetParam();
+  for (std::size_t chunk : {std::size_t{3}, std::size_t{1} << 20}) {
+    const std::string copy = Thorough(c.input, chunk);
+    EXPECT_EQ(copy, CrLfLines(c.expected)) << "chunk " << chunk;
+    for (const std::string& secret : c.secrets) EXPECT_EQ(copy.find(secret), std::string::npos) << secret;
+    for (const std::string& line : c.expected) EXPECT_TRUE(std::regex_match(line, kWellFormed)) << line;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ThoroughLeaks,
+    testing::Values(
+        TLeakCase{"ContinuationsAtTheLevelOfANoteOrAMaskedValue",
+                  LfLines({"0 HEAD", "0 @I1@ INDI", "1 NOTE Kees Bos was a baker", "1 CONC , married Lies Mulder",
+                           "1 CONT lived at Molenweg 3", "1 NAME Kees /Bo", "1 CONC s/", "1 SEX M", "1 TITL Baker of",
+                           "0 CONC Deventer", "0 TRLR"}),
+                  {"0 HEAD", "0 @I1@ INDI", "1 NAME ++++++ /******/", "1 SEX M", "1 TITL ******", "0 TRLR"},
+                  {"Kees", "Lies", "Mulder", "Molenweg", "s/", "Deventer"}},
+        TLeakCase{"LoneCrInsideACrLfFile",
+                  "0 HEAD\r\n0 @I1@ INDI\r\n1 SEX F\r1 NAME Lies /Mulder/\r1 NOTE about Lies\r"
+                  "1 EMAIL lies@mulder.nl\r\n0 TRLR\r\n",
+                  {"0 HEAD", "0 @I1@ INDI", "1 SEX F", "1 NAME ++++++ /******/", "1 EMAIL ******", "0 TRLR"},
+                  {"Lies", "Mulder", "mulder.nl"}},
+        TLeakCase{"EmptyLineInACrFileAndLfCrLineEnds",
+                  "0 HEAD\r\r0 @I1@ INDI\r1 NAME Lies /Mulder/\r\r1 SSN 123\n\r1 SEX F\n\r0 TRLR\n\r",
+                  {"0 HEAD", "0 @I1@ INDI", "1 NAME ++++++ /******/", "1 SSN ******", "1 SEX F", "0 TRLR"},
+                  {"Lies", "Mulder", "123"}},
+        TLeakCase{"TabsAndRunsOfBlanksAsDelimiters",
+                  LfLines({"0 HEAD", "0 @I1@ INDI", "1 NOTE\tKees Bos was a baker", "2 CONT married Lies Mulder",
+                           "1\tBIRT\t", "2 DATE 1 MAR 1900", "2 PLAC Zwolle", "1   ADDR\t\tMolenweg 3",
+                           "1 GIVN\t  ", "0 TRLR"}),
+                  {"0 HEAD", "0 @I1@ INDI", "1 BIRT", "2 DATE 1 MAR 1900", "2 PLAC Zwolle", "1 ADDR ******",
+                   "1 GIVN", "0 TRLR"},
+                  {"Kees", "Lies", "Molenweg"}},
+        TLeakCase{"LinesBelowALineThatIsNoGedcomGoWithIt",
+                  LfLines({"0 HEAD", "0 @I1@ INDI", "1 SEX M", "1 NOTE:Kees Bos was a baker", "2 CONT married Lies",
+                           "3 CONC Mulder", "1 BIRT", "0 TRLR"}),
+                  {"0 HEAD", "0 @I1@ INDI", "1 SEX M", "2 CONT ******", "1 BIRT", "0 TRLR"},
+                  {"Kees", "Lies", "Mulder"}},
+        TLeakCase{"TagsInSmallLetters",
+                  LfLines({"0 HEAD", "0 @I1@ indi", "1 name Kees /Bos/", "2 givn Kees", "1 note about Kees Bos",
+                           "2 cont and Lies", "1 Email kees@bos.nl", "1 occu Baker", "1 deat y", "0 TRLR"}),
+                  {"0 HEAD", "0 @I1@ indi", "1 name ++++++ /******/", "2 givn ******", "1 Email ******",
+                   "1 occu ******", "1 deat ******", "0 TRLR"},
+                  {"Kees", "Bos", "Lies", "Baker"}},
+        TLeakCase{"TagsOfProgramsOwn",
+                  LfLines({"0 HEAD", "0 @I1@ INDI", "1 _EMAIL kees@bos.nl", "1 _LINK https://example.org/kees-bos",
+                           "1 OBJE", "2 _FILE C:\\Foto\\Kees Bos.jpg", "1 URL https://bos.nl", "1 _URL https://bos.nl/kees",
+                           "1 _NAME Kees /Bos/", "1 AKA Keesje", "1 _PHOTO @M1@", "1 _SCBK kees.jpg",
+                           "1 _JABBERID kees@jabber.example", "1 _SKYPEID kees.bos", "1 _ADDR Molenweg 3",
+                           "1 _PHON 0612345678", "1 _WITN Lies Mulder", "1 _SOMETHING_NEW Kees", "2 CONT Bos",
+                           "1 _GODP Jan", "1 _UPD 12 MAR 2020 10:04:11", "1 _DATE ABT @#DJULIAN@ 1700",
+                           "1 _PRIM Y", "1 _CNT 3", "1 _REF @I2@", "1 _MILT", "2 DATE 1914", "0 TRLR"}),
+                  {"0 HEAD", "0 @I1@ INDI", "1 _EMAIL ******", "1 _LINK ******", "1 OBJE", "2 _FILE ******",
+                   "1 URL ******", "1 _URL ******", "1 _NAME ++++++ /******/", "1 AKA ++++++ /******/",
+                   "1 _PHOTO @M1@", "1 _SCBK ******", "1 _JABBERID ******", "1 _SKYPEID ******", "1 _ADDR ******",
+                   "1 _PHON ******", "1 _WITN ******", "1 _SOMETHING_NEW ******", "1 _GODP ******",
+                   "1 _UPD 12 MAR 2020 10:04:11", "1 _DATE ABT @#DJULIAN@ 1700", "1 _PRIM Y", "1 _CNT 3",
+                   "1 _REF @I2@", "1 _MILT", "2 DATE 1914", "0 TRLR"},
+                  {"Kees", "Bos", "bos", "Lies", "Molenweg", "0612345678", "Jan"}},
+        TLeakCase{"SourcesAndMediaCitedAsText",
+                  LfLines({"0 HEAD", "1 SOUR PAF", "2 NAME Personal Ancestral File", "0 @I1@ INDI", "1 BIRT",
+                           "2 SOUR Birth certificate of Kees Bos", "3 CONC , father Piet Bos", "2 SOUR @S1@",
+                           "3 PAGE 12", "1 OBJE C:\\Foto\\Kees.jpg", "1 OBJE @M1@", "0 TRLR"}),
+                  {"0 HEAD", "1 SOUR PAF", "2 NAME Personal Ancestral File", "0 @I1@ INDI", "1 BIRT",
+                   "2 SOUR ******", "2 SOUR @S1@", "3 PAGE ******", "1 OBJE ******", "1 OBJE @M1@", "0 TRLR"},
+                  {"Kees", "Piet"}},
+        TLeakCase{"FreeTextInOtherwiseKeptTags",
+                  LfLines({"0 HEAD", "1 SOUR PAF", "2 DATA Stamboom Bos", "1 FILE stamboom.ged", "0 @I1@ INDI",
+                           "1 NAME Kees /Bos/", "2 TYPE birth", "1 EVEN", "2 TYPE Witness at wedding of Piet Bos",
+                           "2 AGNC Notaris Piet Bos", "2 SOUR @S1@", "3 ROLE HUSB", "3 ROLE (godfather Piet Bos)",
+                           "1 FACT Baker", "2 TYPE Trade of Piet Bos", "1 ASSO @I2@", "2 RELA Godfather, uncle Piet Bos",
+                           "2 ROLE witn", "1 FAMF Bos family file", "1 OBJE", "2 FILE kees.jpg", "3 FORM jpg",
+                           "4 TYPE photo", "3 TRAN C:\\Foto\\Kees Bos.jpg", "1 BLOB", "2 CONT .HM.Kees.Bos", "0 TRLR"}),
+                  {"0 HEAD", "1 SOUR PAF", "2 DATA ******", "1 FILE ******", "0 @I1@ INDI", "1 NAME ++++++ /******/",
+                   "2 TYPE birth", "1 EVEN", "2 TYPE ******", "2 AGNC ******", "2 SOUR @S1@", "3 ROLE HUSB",
+                   "3 ROLE ******", "1 FACT ******", "2 TYPE ******", "1 ASSO @I2@", "2 RELA ******", "2 ROLE witn",
+                   "1 FAMF ******", "1 OBJE", "2 FILE ******", "3 FORM jpg", "4 TYPE photo", "3 TRAN ******",
+                   "1 BLOB", "0 TRLR"},
+                  {"Kees", "Bos", "Piet", "Stamboom", "Notaris", "Godfather", "godfather", "HM"}},
+        TLeakCase{"EventListsOfSourcesKept",
+                  LfLines({"0 HEAD", "0 @S1@ SOUR", "1 DATA", "2 EVEN BIRT, DEAT", "3 PLAC Zwolle", "0 @I1@ INDI",
+                           "1 BIRT", "2 SOUR @S1@", "3 EVEN BIRT", "4 ROLE CHIL", "1 EVEN Flood that took Kees",
+                           "1 EVEN Y", "0 TRLR"}),
+                  {"0 HEAD", "0 @S1@ SOUR", "1 DATA", "2 EVEN BIRT, DEAT", "3 PLAC Zwolle", "0 @I1@ INDI", "1 BIRT",
+                   "2 SOUR @S1@", "3 EVEN BIRT", "4 ROLE CHIL", "1 EVEN ******", "1 EVEN Y", "0 TRLR"},
+                  {"Kees"}},
+        TLeakCase{"DosEndOfFileMarkAfterTheTrailer",
+                  "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Kees /Bos/\r\n0 TRLR\x1a",
+                  {"0 HEAD", "0 @I1@ INDI", "1 NAME ++++++ /******/", "0 TRLR"},
+                  {"Kees", "\x1a"}}),
+    [](const testing::TestParamInfo<TLeakCase>& param) { return param.param.name; });
+
 TEST(ThoroughRun, LineEndsEncodingsAndByteOrderMarks) {
   const std::string input = "0 HEAD\r1 NAME Jan /Smit/\r2 GIVN Jan\r1 NOTE x\r2 CONT y\r0 TRLR\r";
   const std::string expected = "0 HEAD\r\n1 NAME ++++++ /******/\r\n2 GIVN ******\r\n0 TRLR\r\n";
@@ -149,14 +270,37 @@ TEST(ThoroughRun, LineEndsEncodingsAndByteOrderMarks) {
             Widen("0 HEAD\r\n1 CONT ******\r\n", false));
 }
 
-TEST(ThoroughRun, DefaultRunCountsTheValuesItCopies) {
-  TStringSource source("0 @I1@ INDI\r\n1 NAME Jan /Smit/\r\n2 GIVN Jan\r\n2 SURN Smit\r\n1 ALIA @I2@\r\n"
-                       "1 SSN\r\n  12 EMAIL jan@smit.nl\r\n1 BIRT Y\r\n1 OCCU Miller\r\n1 TITL Lord\r\n");
-  TStringOutput output;
-  TRecordingProgress progress;
-  // GIVN, SURN, EMAIL and TITL; not the masked NAME, the pointer, the empty
-  // value, nor the event values, whose rule depends on the value.
-  EXPECT_EQ(AnonymiseStream(source, output, progress).unmaskedLines, 4U);
+// A default run counts the lines it copies that the thorough run reads as
+// GEDCOM lines with a value it masks wherever they stand, however they are
+// written, in either encoding.
+struct TCountCase {
+  std::string line;
+  std::uint64_t counted;
+};
+
+TEST(DefaultRun, CountsTheLinesItCopiesThatTheThoroughRunMasks) {
+  using namespace std::string_literals;
+  const TCountCase cases[] = {
+      {"1 ADDR Kerkstraat 12", 1},  {"1  ADDR x", 1},           {"1   NAME Hendrik /Vermeulen/", 1},
+      {"1\tADDR x", 1},             {"  1 ADDR x", 1},          {"12 EMAIL a@b.nl", 1},
+      {"1 addr x", 1},              {"1 ADDR\tx", 1},           {"0 @X1@ _PLACE Zwolle", 1},
+      {"1 OCCU Molenaar", 1},       {"1 EVEN Flood", 1},        {"2 SOUR Birth certificate", 1},
+      {"3 ROLE (uncle)", 1},        {"1 _LINK https://x", 1},   {"1 _SKYPEID kees.bos", 1},
+      {"1 ADDR  ", 0},              {"1 ADDR", 0},              {"1 ADDR @A1@", 0},
+      {"1 \0ADDR x"s, 0},           {"1 ADDRx y", 0},           {"1 DEAT Y", 0},
+      {"1 EVEN BIRT, DEAT", 0},     {"2  NAME Program", 0},     {"1 SOUR PAF", 0},
+      {"2 TYPE Witness", 0},        {"3 ROLE HUSB", 0},         {"1 _UPD 12 MAR 2020", 0},
+      {"0 @I1@ INDI", 0},           {"1 NAME Jan /Smit/", 0},   {"garbage ADDR x", 0},
+  };
+  for (const TCountCase& c : cases) {
+    const std::string input = "0 HEAD\r\n" + c.line + "\r\n0 TRLR\r\n";
+    for (const std::string& encoded : {input, "\xff\xfe"s + Widen(input, false), Widen(input, true)}) {
+      TStringSource source(encoded, 5);
+      TStringOutput output;
+      TRecordingProgress progress;
+      EXPECT_EQ(AnonymiseStream(source, output, progress).unmaskedLines, c.counted) << c.line;
+    }
+  }
 }
 
 // ---- The corpus ----
@@ -177,7 +321,6 @@ Lines NarrowLines(std::string_view input, std::string_view bytes) {
   return lines;
 }
 
-const std::regex kWellFormed(R"(^(0|[1-9][0-9]*) (@[^@ ]+@ )?[A-Za-z0-9_]+( .*)?$)");
 const std::regex kLenient(R"(^[ \t]*([0-9]+) +(@[^@ \t]+@ +)?([A-Za-z0-9_]+)( (.*))?$)");
 
 struct TParsed {
