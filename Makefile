@@ -36,13 +36,16 @@ bench: build
 	scripts/install-deps.sh bench
 	bench/run.sh $(BUILD_DIR)
 
+# What a fuzz run finds lands in tests/fuzz/found/, which `make test` replays:
+# commit it with its fix.
 fuzz:
 	scripts/install-deps.sh fuzz
 	cmake -S . -B $(BUILD_DIR)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DQUILLMASK_FUZZ=ON -DBUILD_TESTING=OFF \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
 	cmake --build $(BUILD_DIR)-fuzz -j$(JOBS) --target fuzz_line_model
 	mkdir -p $(BUILD_DIR)-fuzz/corpus
-	$(BUILD_DIR)-fuzz/bin/fuzz_line_model -max_total_time=$(or $(FUZZ_SECONDS),60) $(BUILD_DIR)-fuzz/corpus tests/fuzz/seeds
+	$(BUILD_DIR)-fuzz/bin/fuzz_line_model -max_total_time=$(or $(FUZZ_SECONDS),60) -artifact_prefix=tests/fuzz/found/ \
+	  $(BUILD_DIR)-fuzz/corpus tests/fuzz/seeds
 
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-fuzz

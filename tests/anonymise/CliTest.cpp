@@ -243,6 +243,30 @@ TEST(Cli, ThoroughOptionAndWhatTheDefaultRunLeftUnmasked) {
             "quillmask-cli: Er is geen bestand opgegeven om te openen.\n");
 }
 
+// An old program's export with runs of blanks after every level: no line
+// holds "1 NAME", so the default run masks no name, and the warning is what
+// tells the user to choose the thorough run. Six values are left: two NAME,
+// ADDR, PHON, OCCU and EMAIL (the header's NAME names the program, and the
+// note goes).
+TEST(Cli, ExportWithExtraBlanksWarnsOfEveryUnmaskedValue) {
+  TTempFolder folder;
+  const std::string input = std::string(QUILLMASK_FIXTURES_DIR) + "/extra-blanks.ged";
+  const auto result = RunCli({input, folder / "copy.ged"}, folder);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.errorText,
+            "quillmask-cli: 6 regels met naamdelen of andere persoonsgegevens ongemaskeerd gekopieerd; "
+            "met --thorough worden ze gemaskeerd.\n");
+  EXPECT_NE(ReadFile(folder / "copy.ged").find("1   NAME Hendrik /Vermeulen/"), std::string::npos);
+
+  ASSERT_EQ(RunCli({"-q", "--thorough", input, folder / "thorough.ged"}, folder).exitCode, 0);
+  const std::string thorough = ReadFile(folder / "thorough.ged");
+  for (const char* secret : {"Hendrik", "Vermeulen", "Grietje", "Bakker", "Kerkstraat", "8011", "4211234", "Molenaar",
+                             "grietje@", "molen"}) {
+    EXPECT_EQ(thorough.find(secret), std::string::npos) << secret;
+  }
+  EXPECT_TRUE(thorough.ends_with("\r\n0 TRLR\r\n"));
+}
+
 // Real files written by other programs: whatever line ends and encodings they
 // hold, the copy must follow the rules line for line.
 TEST(Corpus, EveryFileComesOutAsTheRulesSay) {

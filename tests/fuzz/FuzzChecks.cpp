@@ -1,0 +1,184 @@
+// Every input is anonymised in memory, read in chunks of a size taken from
+// its first byte. The default run's output is checked against the
+// rule-by-rule reference and against the properties every output must have,
+// and its count of unmasked values against the count's definition applied to
+// each line it copied; the thorough run's output must consist of
+// well-formed GEDCOM lines, and the thorough filter must write nothing for a
+// line inside a note.
+
+#include "FuzzChecks.h"
+
+#include <cstdint>
+
+#include "AnonymiseStream.h"
+#include "MaskRules.h"
+#include "OutputProperties.h"
+#include "ReferenceAnonymiser.h"
+#include "TestSupport.h"
+#include "ThoroughLineFilter.h"
+
+namespace {
+
+std::string Violation(std::string_view what, std::string_view line) {
+  return std::string(what) + ": " + std::string(line);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsTagChar(char c) { return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+
+// Level without leading zeros, one space, an optional cross-reference and
+// one space, a tag, and nothing or a space and a value.
+bool IsWellFormed(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size() && IsDigit(line[i])) ++i;
+  if (i == 0 || (line[0] == '0' && i > 1) || i == line.size() || line[i++] != ' ') return false;
+  if (i < line.size() && line[i] == '@') {
+    const std::size_t end = line.find('@', i + 1);
+    if (end == std::string_view::npos || end == i + 1 || line.substr(i, end - i).find(' ') != std::string_view::npos) {
+      return false;
+    }
+    i = end + 1;
+    if (i == line.size() || line[i++] != ' ') return false;
+  }
+  const std::size_t tag = i;
+  while (i < line.size() && IsTagChar(line[i])) ++i;
+  return i > tag && (i == line.size() || line[i] == ' ');
+}
+
+// The output's lines are the lines the run kept and its replacement lines,
+// so the definition applied to every other line must give the run's count.
+template <class Units>
+std::uint64_t CountUnmaskedLines(std::string_view output) {
+  constexpr std::size_t w = Units::kWidth;
+  const std::string replacement = Units::Encode(TGedcomLineFilter::kReplacementLine);
+  std::uint64_t count = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i + 2 * w <= output.size(); i += w) {
+    if (Units::At(output.data() + i) == kCarriageReturn && Units::At(output.data() + i + w) == kLineFeed) {
+      const std::string_view line = output.substr(start, i - start);
+      count += line != replacement && HoldsMaskedValueByReading<Units>(line);
+      start = i + 2 * w;
+      i += w;
+    }
+  }
+  return count;
+}
+
+std::string UnmaskedCountViolation(std::string_view input, std::string_view output, std::uint64_t counted) {
+  std::uint64_t recounted = 0;
+  switch (DetectEncoding(input)) {
+    case TEncoding::Bytes: recounted = CountUnmaskedLines<TByteUnits>(output); break;
+    case TEncoding::Utf16LittleEndian: recounted = CountUnmaskedLines<TUtf16Units<false>>(output); break;
+    case TEncoding::Utf16BigEndian: recounted = CountUnmaskedLines<TUtf16Units<true>>(output); break;
+  }
+  return counted == recounted ? std::string() : Violation("unmasked count differs from the output's", output);
+}
+
+std::string ThoroughOutputViolation(std::string_view input, std::size_t chunk) {
+  TStringSource source(input, chunk);
+  TStringOutput output;
+  TRecordingProgress progress;
+  AnonymiseStream<TThoroughLineFilter>(source, output, progress);
+  std::string narrow = NarrowOutput(input, output.bytes);
+  for (std::string_view mark : {"\xef\xbb\xbf", "\x80"}) {
+    if (narrow.starts_with(mark)) narrow.erase(0, mark.size());
+  }
+  std::string_view rest = narrow;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find("\r\n");
+    if (end == std::string_view::npos) {
+      if (rest.size() == 1 && input.size() % 2 == 1) return {};  // the odd byte of a UTF-16 file
+      return Violation("thorough output does not end with CR LF", rest);
+    }
+    if (!IsWellFormed(rest.substr(0, end))) return Violation("thorough line not well-formed", rest.substr(0, end));
+    rest.remove_prefix(end + 2);
+  }
+  return {};
+}
+
+bool SameTag(std::string_view tag, std::string_view capitals) {
+  if (tag.size() != capitals.size()) return false;
+  for (std::size_t i = 0; i < tag.size(); ++i) {
+    const char c = tag[i] >= 'a' && tag[i] <= 'z' ? static_cast<char>(tag[i] - 'a' + 'A') : tag[i];
+    if (c != capitals[i]) return false;
+  }
+  return true;
+}
+
+// A note line (NOTE or SNOTE in any letter case) is inside a note, and so is
+// every following line that is deeper than it, a continuation line (CONT
+// or CONC at any level), or no GEDCOM line at all.
+class TNoteTracker {
+ public:
+  bool Inside(std::string_view line) {
+    std::size_t i = 0;
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    int level = 0;
+    const std::size_t digits = i;
+    while (i < line.size() && IsDigit(line[i]) && level <= 99) level = level * 10 + (line[i++] - '0');
+    if (i == digits || level > 99 || i == line.size() || !IsBlank(line[i])) return noteLevel_ >= 0;
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    if (i < line.size() && line[i] == '@') {
+      const std::size_t end = line.find_first_of("@ \t", i + 1);
+      if (end == std::string_view::npos || line[end] != '@' || end == i + 1) return noteLevel_ >= 0;
+      i = end + 1;
+      if (i == line.size() || !IsBlank(line[i])) return noteLevel_ >= 0;
+      while (i < line.size() && IsBlank(line[i])) ++i;
+    }
+    std::size_t end = i;
+    while (end < line.size() && IsTagChar(line[end])) ++end;
+    if (end == i || (end < line.size() && !IsBlank(line[end]))) return noteLevel_ >= 0;
+    const std::string_view tag = line.substr(i, end - i);
+    if (noteLevel_ >= 0 && (level > noteLevel_ || SameTag(tag, "CONT") || SameTag(tag, "CONC"))) return true;
+    noteLevel_ = SameTag(tag, "NOTE") || SameTag(tag, "SNOTE") ? level : -1;
+    return noteLevel_ >= 0;
+  }
+
+ private:
+  int noteLevel_ = -1;
+};
+
+// The input's lines as the thorough run takes them: every CR and LF ends
+// one (empty lines between them are dropped by the filter anyway).
+std::string NothingWrittenInsideNotesViolation(std::string_view input) {
+  TThoroughLineFilter filter;
+  TNoteTracker notes;
+  bool first = true;
+  while (!input.empty()) {
+    const std::size_t end = std::min(input.find_first_of("\r\n"), input.size());
+    const std::string_view line = input.substr(0, end);
+    input.remove_prefix(std::min(end + 1, input.size()));
+    // The first line's byte order mark is no part of its GEDCOM.
+    const bool mark = first && line.starts_with("\xef\xbb\xbf");
+    first = false;
+    const bool inside = notes.Inside(line.substr(mark ? 3 : 0));
+    if (filter.FilterLine<TByteUnits>(line) != TLineVerdict::Drop && inside) {
+      return Violation("written inside a note", line);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string FuzzViolation(std::string_view data) {
+  if (data.empty()) return {};
+  const std::size_t chunk = 1 + static_cast<unsigned char>(data[0]) % 64;
+  const std::string_view input = data.substr(1);
+
+  TStringSource source(input, chunk);
+  TStringOutput run;
+  TRecordingProgress progress;
+  const std::uint64_t unmaskedLines = AnonymiseStream(source, run, progress).unmaskedLines;
+  const std::string& output = run.bytes;
+  if (output != ReferenceAnonymise(input)) return "run and reference disagree";
+  if (std::string violation = OutputPropertyViolation(NarrowOutput(input, output)); !violation.empty()) {
+    return violation;
+  }
+  for (std::string violation : {UnmaskedCountViolation(input, output, unmaskedLines),
+                                ThoroughOutputViolation(input, chunk), NothingWrittenInsideNotesViolation(input)}) {
+    if (!violation.empty()) return violation;
+  }
+  return {};
+}
