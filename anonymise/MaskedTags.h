@@ -159,7 +159,7 @@ inline constexpr std::size_t kLongestTag = TGedcomLine::kMaxPackedTag;
 // chosen so that no two tags share a slot: a lookup is one multiplication,
 // one load and one comparison. A slot holds the packed tag with its rule in
 // the top byte, which no tag of seven units reaches.
-inline constexpr int kSlotBits = 10;
+inline constexpr int kSlotBits = 11;
 inline constexpr int kRuleShift = 56;
 
 constexpr std::size_t SlotOf(std::uint64_t packed, std::uint64_t multiplier) {

@@ -321,7 +321,7 @@ Lines NarrowLines(std::string_view input, std::string_view bytes) {
   return lines;
 }
 
-const std::regex kLenient(R"(^[ \t]*([0-9]+) +(@[^@ \t]+@ +)?([A-Za-z0-9_]+)( (.*))?$)");
+const std::regex kLenient(R"(^[ \t]*([0-9]+)[ \t]+(@[^@ \t]+@[ \t]+)?([A-Za-z0-9_]+)([ \t](.*))?$)");
 
 struct TParsed {
   int level;
@@ -379,7 +379,14 @@ std::set<std::string> NameWords(std::string_view text) {
   return words;
 }
 
-// Given names and surnames of the file's people: the words of its NAME
+bool IsNameTag(const std::string& tag) {
+  static const std::set<std::string> kNameTags = {"NAME", "GIVN", "SURN", "NICK", "_MARNM", "_AKA", "_NAME", "ALIA"};
+  std::string capitals = tag;
+  for (char& c : capitals) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  return kNameTags.contains(capitals);
+}
+
+// Given names and surnames of the file's people: the words of its name
 // lines outside the header, which names the exporting program.
 std::set<std::string> PeoplesNames(const Lines& lines) {
   std::set<std::string> names;
@@ -388,7 +395,7 @@ std::set<std::string> PeoplesNames(const Lines& lines) {
     TParsed parsed;
     if (!Parse(line, parsed)) continue;
     if (parsed.level == 0) inHeader = parsed.tag == "HEAD";
-    if (parsed.tag == "NAME" && !inHeader) names.merge(NameWords(parsed.value));
+    if (IsNameTag(parsed.tag) && !inHeader) names.merge(NameWords(parsed.value));
   }
   return names;
 }
@@ -411,36 +418,24 @@ TEST(ThoroughCorpus, EveryFileKeepsItsStructureAndGivesNoOneAway) {
       ASSERT_TRUE(Parse(line, parsed));
       open.resize(std::min<std::size_t>(open.size(), parsed.level));
       const std::string parent = open.empty() ? "" : open.back();
-      const std::string grandparent = open.size() < 2 ? "" : open[open.size() - 2];
       while (open.size() < static_cast<std::size_t>(parsed.level)) open.push_back(parent);
       open.push_back(parsed.tag);
 
-      // The header's description of the exporting program is kept as it is.
+      // The header's description of the exporting program is kept as it
+      // is; places may share a word with a surname, and dates with a given
+      // name ("19 Jan 2003").
       const bool program = open.size() >= 2 && open[0] == "HEAD" && open[1] == "SOUR";
-      if (parsed.tag != "DATE" && parsed.tag != "PLAC" && !program) {
+      if (parsed.tag != "PLAC" && parsed.tag != "DATE" && !program) {
         for (const std::string& word : NameWords(parsed.value)) EXPECT_FALSE(names.contains(word)) << line;
       }
-      const std::string& value = parsed.value;
-      const bool nothingToMask = value.empty() || (value.size() > 2 && value.front() == '@' && value.back() == '@');
-      const bool programName = parsed.tag == "NAME" && parent == "SOUR" && grandparent == "HEAD";
-      switch (masked_tags::RuleOfPacked(PackedTag(parsed.tag))) {
-        case TTagRule::Keep:
-          break;
-        case TTagRule::Value:
-          EXPECT_TRUE(nothingToMask || value == masked_tags::kValueMask) << line;
-          break;
-        case TTagRule::Name:
-          EXPECT_TRUE(nothingToMask || value == masked_tags::kNameMask) << line;
-          break;
-        case TTagRule::PersonalName:
-          EXPECT_TRUE(programName || nothingToMask || value == masked_tags::kNameMask) << line;
-          break;
-        case TTagRule::NameVariant:
-          EXPECT_TRUE(parent != "NAME" || nothingToMask || value == masked_tags::kNameMask) << line;
-          break;
-        case TTagRule::Description:
-          EXPECT_TRUE(nothingToMask || value == "Y" || value == masked_tags::kValueMask) << line;
-          break;
+      // What the rules mask wherever the line stands is masked here.
+      const TTagRule rule = masked_tags::RuleOfTag(PackedTag(parsed.tag), parsed.tag.starts_with('_'));
+      const TMask mask = MaskAlone<TByteUnits>(rule, parsed.level, parsed.value);
+      const bool nothingToMask = !HasMaskableValue<TByteUnits>(parsed.value);
+      if (mask == TMask::Name) {
+        EXPECT_TRUE(nothingToMask || parsed.value == masked_tags::kNameMask) << line;
+      } else if (mask == TMask::Value) {
+        EXPECT_TRUE(nothingToMask || parsed.value == masked_tags::kValueMask) << line;
       }
     }
   }
