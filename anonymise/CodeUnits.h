@@ -3,7 +3,9 @@
 // units of a fixed width, compared by value. A single-byte file has 8-bit
 // units whatever its character set; no text is ever decoded.
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -45,6 +47,15 @@ struct TByteUnits {
   }
 
   static std::string Encode(std::string_view ascii) { return std::string(ascii); }
+
+  // The four units at p, the first in the lowest byte; a unit beyond ASCII
+  // keeps its top bit.
+  static std::uint32_t FourUnits(const char* p) {
+    static_assert(std::endian::native == std::endian::little, "one load gives the first unit the lowest byte");
+    std::uint32_t four;
+    std::memcpy(&four, p, sizeof four);
+    return four;
+  }
 };
 
 // 16-bit code units of a UTF-16 file in the file's byte order. Surrogate
@@ -71,6 +82,17 @@ struct TUtf16Units {
   static const char* FindLineBreak(const char* begin, const char* end) {
     while (begin < end && At(begin) != kCarriageReturn && At(begin) != kLineFeed) begin += kWidth;
     return begin;
+  }
+
+  // The four units at p, one byte each, the first in the lowest; a unit
+  // beyond ASCII becomes 0x80.
+  static std::uint32_t FourUnits(const char* p) {
+    std::uint32_t four = 0;
+    for (int i = 3; i >= 0; --i) {
+      const char32_t unit = At(p + i * kWidth);
+      four = four << 8 | (unit < 128 ? unit : 0x80);
+    }
+    return four;
   }
 
   static std::string Encode(std::string_view ascii) {

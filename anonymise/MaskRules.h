@@ -186,17 +186,123 @@ QUILLMASK_NEVER_INLINE bool MasksValueAlone(TTagRule rule, int level, std::strin
 // filter reads it, is a GEDCOM line whose value it masks wherever the line
 // stands.
 template <class Units>
-QUILLMASK_NEVER_INLINE bool HoldsMaskedValueByReading(std::string_view line) {
+bool HoldsMaskedValueByReading(std::string_view line) {
   TGedcomLine parts;
   return ParseGedcomLine<Units>(line, parts) &&
          mask_rules::MasksValueAlone<Units>(RuleOf<Units>(parts), parts.level, parts.value);
 }
 
+namespace mask_rules {
+
+enum class TQuickAnswer { No, Yes, Unknown };
+
+// Four units below 128 as FourUnits reads them, in capitals, packed as
+// PackedTag packs a tag: the first unit in the highest byte.
+constexpr std::uint32_t PackedCapitals(std::uint32_t four) {
+  // Per byte, no carry: the top bit of four + 0x1f is set from "a" on, that
+  // of four + 0x05 from past "z" on.
+  const std::uint32_t small = (four + 0x1f1f1f1f) & ~(four + 0x05050505) & 0x80808080;
+  const std::uint32_t capitals = four - (small >> 2);
+  return capitals << 24 | (capitals & 0xff00) << 8 | (capitals >> 8 & 0xff00) | capitals >> 24;
+}
+
+// HoldsMaskedValueByReading for a line whose level is the one digit at its
+// start and whose tag starts at unit tag, after one space, with four, the
+// tag's first four units as FourUnits reads them: answered at once for a
+// tag of three or four units looked up in the table, unless blanks after
+// the tag leave the value in doubt.
+template <class Units>
+QUILLMASK_ALWAYS_INLINE inline TQuickAnswer LookUpShortTag(std::string_view line, std::size_t tag, std::uint32_t four) {
+  constexpr std::size_t w = Units::kWidth;
+  const std::size_t units = line.size() / w;
+  auto at = [&](std::size_t i) { return Units::At(line.data() + i * w); };
+  const bool three = (four >> 24) == ' ' || tag + 3 == units;
+  if (!three && tag + 4 != units && at(tag + 4) != ' ') return TQuickAnswer::Unknown;
+  const std::size_t length = three ? 3 : 4;
+  if (three) four &= 0xffffff;
+  if ((four & 0x80808080) != 0) return TQuickAnswer::Unknown;
+  const std::uint32_t packed = PackedCapitals(four) >> (three ? 8 : 0);
+  const TTagRule rule = masked_tags::RuleOfPacked(packed);
+  if (rule == TTagRule::Keep) {
+    // A tag of these units after all, and no program's own.
+    using gedcom_line::IsTagUnit;
+    const bool tagUnits = IsTagUnit(four & 0xff) & IsTagUnit(four >> 8 & 0xff) & IsTagUnit(four >> 16 & 0xff) &
+                          (three || IsTagUnit(four >> 24)) & ((four & 0xff) != '_');
+    return tagUnits ? TQuickAnswer::No : TQuickAnswer::Unknown;
+  }
+  const std::size_t value = tag + length + 1;
+  if (value >= units) return TQuickAnswer::No;
+  if (gedcom_line::IsBlank(at(value))) return TQuickAnswer::Unknown;
+  const std::string_view text(line.data() + value * w, line.size() - value * w);
+  if (rule == TTagRule::Value || rule == TTagRule::Name) {
+    return at(value) != '@' || !gedcom_line::IsPointer<Units>(text) ? TQuickAnswer::Yes : TQuickAnswer::No;
+  }
+  return MasksValueAlone<Units>(rule, static_cast<int>(at(0) - '0'), text) ? TQuickAnswer::Yes : TQuickAnswer::No;
+}
+
+// HoldsMaskedValueByReading for a line whose level is the one digit at its
+// start and whose tag starts at unit tag, after one space: most tags are
+// ruled out by a filter of their first four units, and most others are
+// looked up at once. A tag of a program's own may be any, and a blank or "@"
+// leaves the tag elsewhere: those take the lookup or the general reading.
+template <class Units>
+QUILLMASK_ALWAYS_INLINE inline TQuickAnswer LookAtTag(std::string_view line, std::size_t tag) {
+  constexpr std::size_t w = Units::kWidth;
+  const std::size_t units = line.size() / w;
+  // Units that may start a tag of any kind, or leave the tag elsewhere.
+  static constexpr auto kUnusual = [] {
+    std::array<bool, 256> unusual{};
+    for (unsigned char c : {'_', ' ', '\t', '@'}) unusual[c] = true;
+    return unusual;
+  }();
+  auto unusual = [](char32_t first) { return first < 256 && kUnusual[first]; };
+  // Else a tag and a value need five units after the level and its space.
+  if (units < tag + 5) return unusual(Units::At(line.data() + tag * w)) ? TQuickAnswer::Unknown : TQuickAnswer::No;
+  const std::uint32_t four = Units::FourUnits(line.data() + tag * w);
+  if ((four & 0x80808080) != 0 || !masked_tags::MayBeTagThatMasksAlone(four)) {
+    // A unit beyond ASCII ends the tag before it is one of the table's, or
+    // makes the line no GEDCOM line.
+    const char32_t first = Units::At(line.data() + tag * w);
+    if (!unusual(first)) return TQuickAnswer::No;
+    return first == '_' ? LookUpShortTag<Units>(line, tag, four) : TQuickAnswer::Unknown;
+  }
+  // A fourth unit that is a tag unit makes a tag of four units or more, with
+  // no value before unit tag + 6 ("1 BIRT").
+  if (units <= tag + 5 && gedcom_line::IsTagUnit(four >> 24) && (four & 0xff) != '_') return TQuickAnswer::No;
+  return LookUpShortTag<Units>(line, tag, four);
+}
+
+// HoldsMaskedValueByReading, after a look at the tag of a line that starts
+// a record ("0 @I1@ INDI"), which the quick look of HoldsMaskedValue leaves.
+template <class Units>
+QUILLMASK_NEVER_INLINE bool HoldsMaskedValueAfterAll(std::string_view line) {
+  constexpr std::size_t w = Units::kWidth;
+  const std::size_t units = line.size() / w;
+  auto at = [&](std::size_t i) { return Units::At(line.data() + i * w); };
+  if (units > 3 && at(0) - '0' <= 9 && at(1) == ' ' && at(2) == '@') {
+    std::size_t i = 3;
+    while (i < units && at(i) != '@') ++i;
+    if (i > 3 && i + 3 < units && at(i + 1) == ' ') {
+      switch (LookAtTag<Units>(line, i + 2)) {
+        case TQuickAnswer::No: return false;
+        case TQuickAnswer::Yes: {
+          // A blank in the cross-reference makes the line no GEDCOM line.
+          bool blank = false;
+          for (std::size_t k = 3; k < i; ++k) blank = blank || gedcom_line::IsBlank(at(k));
+          return !blank;
+        }
+        case TQuickAnswer::Unknown: break;
+      }
+    }
+  }
+  return HoldsMaskedValueByReading<Units>(line);
+}
+
+}  // namespace mask_rules
+
 // HoldsMaskedValueByReading with a fast path for the usual form, a level of
-// one digit, a space and a tag: called for every line a default run keeps,
-// so most lines are ruled out here by the first two units of their tag, and
-// most others by a tag of four units looked up at once. Every other form
-// takes the general reading.
+// one digit, a space and a tag (LookAtTag): called for every line a default
+// run keeps. Every other form takes the general reading.
 template <class Units>
 QUILLMASK_ALWAYS_INLINE inline bool HoldsMaskedValue(std::string_view line) {
   constexpr std::size_t w = Units::kWidth;
@@ -205,23 +311,11 @@ QUILLMASK_ALWAYS_INLINE inline bool HoldsMaskedValue(std::string_view line) {
   auto at = [p](std::size_t i) { return Units::At(p + i * w); };
   // One branch for the usual form, whose parts vary together.
   if (units > 3 && ((at(0) - '0' <= 9) & (at(1) == ' '))) {
-    const char32_t first = at(2), second = at(3);
-    if (!masked_tags::MayStartTag(first, second)) return false;
-    if (units >= 6 && (units == 6 || at(6) == ' ') && (first | second | at(4) | at(5)) < 128) {
-      using gedcom_line::Capital;
-      const TTagRule rule = masked_tags::RuleOfPacked(Capital(first) << 24 | Capital(second) << 16 |
-                                                      Capital(at(4)) << 8 | Capital(at(5)));
-      if (rule == TTagRule::Keep) {
-        if (first != '_' && gedcom_line::IsTagUnit(first) && gedcom_line::IsTagUnit(second) &&
-            gedcom_line::IsTagUnit(at(4)) && gedcom_line::IsTagUnit(at(5))) {
-          return false;
-        }
-      } else if (units <= 7) {
-        return false;
-      } else if (!gedcom_line::IsBlank(at(7))) {
-        return mask_rules::MasksValueAlone<Units>(rule, static_cast<int>(at(0) - '0'), line.substr(7 * w));
-      }
+    switch (mask_rules::LookAtTag<Units>(line, 2)) {
+      case mask_rules::TQuickAnswer::No: return false;
+      case mask_rules::TQuickAnswer::Yes: return true;
+      case mask_rules::TQuickAnswer::Unknown: break;
     }
   }
-  return HoldsMaskedValueByReading<Units>(line);
+  return mask_rules::HoldsMaskedValueAfterAll<Units>(line);
 }

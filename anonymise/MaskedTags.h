@@ -198,44 +198,56 @@ constexpr bool MayMaskAlone(TTagRule rule) {
   return rule != TTagRule::Keep && rule != TTagRule::NameVariant && rule != TTagRule::Kind;
 }
 
-// Which pairs of units below 256 may start a line's tag when they follow
-// the level and its space, one bit per pair: a tag that may mask alone in
-// either letter case, a tag of a program's own, or a blank or "@" that
-// leaves the tag elsewhere. Most lines of a file are ruled out by this.
-// Every byte is such a unit, so a file of bytes needs no range check.
-constexpr auto Starts() {
-  std::array<std::uint64_t, 256 * 256 / 64> bits{};
-  auto set = [&bits](std::size_t first, std::size_t second) {
-    const std::size_t pair = first * 256 + second;
-    bits[pair / 64] |= std::uint64_t{1} << (pair % 64);
+// A filter of the first four units of the tags that may mask alone, as
+// they stand in a line: every letter case, and a tag of three units with the
+// blank or tab after it. A tag not in it is none of them; most lines of a
+// file are ruled out by it with one load and one multiplication.
+inline constexpr int kFilterBits = 16;
+
+constexpr std::size_t FilterSlot(std::uint32_t four) {
+  return static_cast<std::size_t>((four * std::uint32_t{0x9E3779B1}) >> (32 - kFilterBits));
+}
+
+// Four units below 128, the first in the lowest byte, as Units::FourUnits
+// reads them from a line.
+constexpr std::uint32_t FourUnits(char32_t a, char32_t b, char32_t c, char32_t d) {
+  return static_cast<std::uint32_t>(a | b << 8 | c << 16 | d << 24);
+}
+
+constexpr auto TagFilter() {
+  std::array<std::uint64_t, (std::size_t{1} << kFilterBits) / 64> bits{};
+  auto cases = [](char c) {
+    const char32_t small = c >= 'A' && c <= 'Z' ? static_cast<char32_t>(c - 'A' + 'a') : static_cast<char32_t>(c);
+    return std::array<char32_t, 2>{static_cast<char32_t>(c), small};
   };
-  auto small = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<std::size_t>(c - 'A' + 'a') : static_cast<std::size_t>(c); };
   for (const TEntry& entry : kTable) {
     if (!MayMaskAlone(entry.rule)) continue;
-    const auto first = static_cast<std::size_t>(entry.tag[0]), second = static_cast<std::size_t>(entry.tag[1]);
-    set(first, second);
-    set(small(entry.tag[0]), second);
-    set(first, small(entry.tag[1]));
-    set(small(entry.tag[0]), small(entry.tag[1]));
-  }
-  for (std::size_t second = 0; second < 256; ++second) {
-    for (std::size_t first : {'_', ' ', '\t', '@'}) set(first, second);
+    for (char32_t a : cases(entry.tag[0])) {
+      for (char32_t b : cases(entry.tag[1])) {
+        for (char32_t c : cases(entry.tag[2])) {
+          const auto fourths = entry.tag.size() == 3 ? std::array<char32_t, 2>{U' ', U'\t'} : cases(entry.tag[3]);
+          for (char32_t d : fourths) {
+            const std::size_t slot = FilterSlot(FourUnits(a, b, c, d));
+            bits[slot / 64] |= std::uint64_t{1} << (slot % 64);
+          }
+        }
+      }
+    }
   }
   return bits;
 }
 
-inline constexpr auto kStarts = Starts();
+inline constexpr auto kTagFilter = TagFilter();
+
+constexpr bool MayBeTagThatMasksAlone(std::uint32_t four) {
+  const std::size_t slot = FilterSlot(four);
+  return (kTagFilter[slot / 64] >> (slot % 64) & 1) != 0;
+}
+
 inline constexpr std::size_t kShortestTag = 3;
 static_assert(std::all_of(std::begin(kTable), std::end(kTable), [](const TEntry& entry) {
   return entry.tag.size() >= kShortestTag && entry.tag.size() <= kLongestTag;
 }));
-
-constexpr bool MayStartTag(char32_t first, char32_t second) {
-  // Only a cross-reference may hold a unit beyond 255 before the tag.
-  if (first >= 256 || second >= 256) return first == '@';
-  const std::size_t pair = first * 256 + second;
-  return (kStarts[pair / 64] >> (pair % 64) & 1) != 0;
-}
 
 }  // namespace masked_tags
 
