@@ -17,8 +17,8 @@ cleanup() {
 trap cleanup EXIT
 
 started=$(date +%s)
-wineboot -i >/dev/null 2>&1
 # One server for the whole run, instead of one per test program.
 wineserver -p
+wineboot -i >/dev/null 2>&1
 echo "Wine prefix ready in $(($(date +%s) - started)) s: $prefix"
 ctest --test-dir "$build" "$@"

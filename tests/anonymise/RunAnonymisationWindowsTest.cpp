@@ -22,6 +22,8 @@ struct TCloseHandle {
 };
 using THandle = std::unique_ptr<std::remove_pointer_t<HANDLE>, TCloseHandle>;
 
+bool UnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
+
 // The output named in another form than the input meets the input's handle
 // when it is opened, before it could be emptied.
 TEST_F(RunTest, OutputThatIsTheInputUnderAnotherNameFailsAsSharingViolation) {
@@ -46,14 +48,20 @@ TEST_F(RunTest, InputOpenedByAnotherWriterIsASharingViolationAndTheOutputIsNotCr
   EXPECT_EQ(ReadFile(input), kFamily);
 }
 
-// Wine, run as root as in CI, may write a file whose owner lacks the write
-// bit; Windows refuses the read-only attribute to everyone.
+// Windows refuses to write over the read-only attribute, to everyone. Wine
+// run as root, as in CI, opens such a file for writing all the same: there
+// the system's answer is not the program's, and the test says so.
 TEST_F(RunTest, ReadOnlyOutputIsAccessDenied) {
   WriteFile(output, "keep me");
   ASSERT_TRUE(SetFileAttributesW(PathOf(output).c_str(), FILE_ATTRIBUTE_READONLY));
+  if (UnderWine()) {
+    const THandle probe(CreateFileW(PathOf(output).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (probe.get() != INVALID_HANDLE_VALUE) GTEST_SKIP() << "this Wine writes read-only files (run as root?)";
+  }
   EXPECT_EQ(FailingRun(input, output), "File access denied");
   EXPECT_EQ(ReadFile(output), "keep me");
-  SetFileAttributesW(PathOf(output).c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(ReadFile(input), kFamily);
 }
 
 // Names outside every ANSI code page reach the system intact.
@@ -72,7 +80,7 @@ TEST_F(RunTest, NamesOutsideTheAnsiCodePage) {
 // Only Wine has this: its Z: drive reaches Linux's /dev/full, whose writes
 // fail as a full disk does, with the same system error.
 TEST_F(RunTest, FullDiskUnderWine) {
-  if (!fs::exists("Z:\\dev\\full")) GTEST_SKIP() << "not under Wine";
+  if (!UnderWine()) GTEST_SKIP() << "Windows has no device that is always full";
   EXPECT_EQ(FailingRun(input, "Z:\\dev\\full"), "I/O error 112");
   EXPECT_EQ(ReadFile(input), kFamily);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -44,7 +45,13 @@ inline void WriteFile(const std::string& name, std::string_view bytes) {
   std::ofstream(PathOf(name), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-inline std::string ReadFile(const std::string& name) {
-  std::ifstream in(PathOf(name), std::ios::binary);
+// A path as it stands: on Windows it does not turn into a std::string by
+// itself. Only an exact path takes this one, so a literal stays unambiguous.
+template <class TPath>
+  requires std::same_as<TPath, std::filesystem::path>
+std::string ReadFile(const TPath& file) {
+  std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+inline std::string ReadFile(const std::string& name) { return ReadFile(PathOf(name)); }
