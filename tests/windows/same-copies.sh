@@ -64,5 +64,19 @@ in.ged
 --version
 CASES
 
+# Names outside the ANSI code page, handed over in UTF-8 on Linux and as
+# UTF-16 on Windows (Wine converts its arguments in a UTF-8 locale).
+cp in.ged 'Geneviève Ærø.ged'
+for side in linux windows; do
+  rm -f 'uit Ærø 名前.ged'
+  if [ "$side" = linux ]; then
+    run linux "$linux" 'Geneviève Ærø.ged' 'uit Ærø 名前.ged'
+  else
+    run windows env LC_ALL=C.UTF-8 wine "$windows" 'Geneviève Ærø.ged' 'uit Ærø 名前.ged'
+  fi
+  mv 'uit Ærø 名前.ged' "$side.ged" || true
+done
+compare "names outside the ANSI code page"
+
 echo "$compared runs compared, $failed differences"
 [ "$compared" -gt 0 ] && [ "$failed" -eq 0 ]
