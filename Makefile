@@ -33,7 +33,7 @@ test:
 # $(WINDOWS_DIR)/bin/quillmask-cli.exe.
 windows:
 	scripts/install-deps.sh windows
-	$(WINDOWS_CMAKE)
+	$(WINDOWS_CMAKE) -DBUILD_TESTING=OFF
 	cmake --build $(WINDOWS_DIR) -j$(JOBS)
 
 # The Debian package, quillmask_<version>_<arch>.deb, into the build folder.
