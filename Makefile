@@ -1,10 +1,12 @@
 # Entry points: `make run` and `make test` install what is missing, build, and run.
 BUILD_DIR ?= build
+WINDOWS_DIR ?= build-windows
+WINDOWS_CMAKE := cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DQUILLMASK_WERROR=$(WERROR)
 JOBS ?= $(shell nproc)
 WERROR := $(if $(filter true 1 yes,$(CI)),ON,OFF)
 SAMPLE := samples/family.ged
 
-.PHONY: all deps build run test package screenshots bench fuzz clean
+.PHONY: all deps build run test windows package screenshots bench fuzz clean
 
 all: build
 
@@ -16,11 +18,23 @@ build:
 run: build
 	scripts/run-sample.sh $(BUILD_DIR) $(SAMPLE)
 
+# The Linux tests, then the Windows build's tests under Wine, which compare
+# its copies of the corpus with the Linux program's.
 test:
-	scripts/install-deps.sh test
+	scripts/install-deps.sh test windows-test
 	cmake -S . -B $(BUILD_DIR) -DQUILLMASK_WERROR=$(WERROR) -DBUILD_TESTING=ON
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
+	$(WINDOWS_CMAKE) -DBUILD_TESTING=ON -DQUILLMASK_LINUX_CLI=$(abspath $(BUILD_DIR))/bin/quillmask-cli
+	cmake --build $(WINDOWS_DIR) -j$(JOBS)
+	scripts/wine-ctest.sh $(WINDOWS_DIR) --output-on-failure -j$(JOBS)
+
+# The command-line program for 64-bit Windows, cross-built with MinGW-w64:
+# $(WINDOWS_DIR)/bin/quillmask-cli.exe.
+windows:
+	scripts/install-deps.sh windows
+	$(WINDOWS_CMAKE) -DBUILD_TESTING=OFF
+	cmake --build $(WINDOWS_DIR) -j$(JOBS)
 
 # The Debian package, quillmask_<version>_<arch>.deb, into the build folder.
 package: build
@@ -48,4 +62,4 @@ fuzz:
 	  $(BUILD_DIR)-fuzz/corpus tests/fuzz/seeds
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-fuzz
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-fuzz $(WINDOWS_DIR)

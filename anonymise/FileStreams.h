@@ -1,9 +1,10 @@
 #pragma once
 // The run's two files, opened with the sharing rules of the program: the
 // input admits other readers but no writer, the output admits readers only.
-// Sharing is emulated with open file description locks, so an output name
+// On Windows these are the system's own sharing modes; on POSIX systems they
+// are emulated with open file description locks. Either way an output name
 // that denotes the input in any form (another path, a link, another letter
-// case) meets the input's lock and fails before a byte is written.
+// case) fails before a byte is written.
 // The process's standard input and output take no lock: no name can meet
 // them. Every failure is thrown as EInOutError; destructors close without
 // throwing.
@@ -12,28 +13,15 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "ByteSource.h"
 #include "CopyBytes.h"
-
-class TFileDescriptor {
- public:
-  TFileDescriptor() = default;
-  explicit TFileDescriptor(int fd) : fd_(fd) {}
-  TFileDescriptor(TFileDescriptor&& other) noexcept : fd_(other.Release()) {}
-  TFileDescriptor& operator=(TFileDescriptor&&) = delete;
-  ~TFileDescriptor();
-
-  int Get() const { return fd_; }
-  int Release() { return std::exchange(fd_, -1); }
-  // Closes now and reports the system's error number, 0 on success.
-  int Close();
-
- private:
-  int fd_ = -1;
-};
+#ifdef _WIN32
+#include "SystemFileWindows.h"
+#else
+#include "SystemFilePosix.h"
+#endif
 
 // Tag for the process's standard input or output in place of a named file.
 struct TStandardStream {};
@@ -50,7 +38,7 @@ class TInputFile final : public IByteSource {
   void Close();
 
  private:
-  TFileDescriptor fd_;
+  TSystemFile file_;
 };
 
 // Collects what the run writes and hands it to the system a buffer at a
@@ -103,7 +91,7 @@ class TOutputFile {
   // Writes the buffer's contents to the file; throws a failure.
   void Flush();
 
-  TFileDescriptor fd_;
+  TSystemFile file_;
   std::vector<char> buffer_;
   std::size_t used_ = 0;
 };

@@ -20,7 +20,9 @@ std::string_view Trimmed(std::string_view text) {
 // Anything else would be opened but might never end, or never begin.
 bool IsInput(const std::string& name, const TRunOptions& options) {
   std::error_code error;
-  const auto status = std::filesystem::status(name, error);
+  // The name is UTF-8 on every system; a plain std::string would be read in
+  // Windows' ANSI code page.
+  const auto status = std::filesystem::status(std::u8string(name.begin(), name.end()), error);
   if (error) return false;
   return std::filesystem::is_regular_file(status) ||
          (options.acceptStreamInput && std::filesystem::is_fifo(status));

@@ -1,25 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages a task needs, and only those that are missing.
-# Usage: scripts/install-deps.sh build|package|test|bench|fuzz|screenshots
+# Installs the Debian packages the tasks need, and only those that are missing.
+# Usage: scripts/install-deps.sh TASK...
+# with TASK one of build, package, test, windows, windows-test, bench, fuzz, screenshots
 set -euo pipefail
 
-task=${1:-build}
-packages=(cmake make g++ pkgconf libsqlite3-dev qt6-base-dev qt6-translations-l10n xdg-utils)
+[ $# -gt 0 ] || set -- build
+packages=(cmake make)
+linux=(g++ pkgconf libsqlite3-dev qt6-base-dev qt6-translations-l10n xdg-utils)
 # CPack's Debian package: dpkg-shlibdeps, and file to find the programs.
 package=(dpkg-dev file)
+# The cross compiler with the posix thread model, so that std::thread works.
+windows=(g++-mingw-w64-x86-64-posix)
+for task in "$@"; do
 case "$task" in
-  build) ;;
-  package) packages+=("${package[@]}") ;;
+  build) packages+=("${linux[@]}") ;;
+  windows) packages+=("${windows[@]}") ;;
+  # GoogleTest's sources, built with the cross compiler; Wine runs the tests.
+  windows-test) packages+=("${windows[@]}" googletest wine wine64) ;;
+  package) packages+=("${linux[@]}" "${package[@]}") ;;
   test)
-    packages+=(libgtest-dev libgmock-dev fonts-dejavu-core "${package[@]}" lintian desktop-file-utils appstream man-db)
+    packages+=("${linux[@]}" libgtest-dev libgmock-dev fonts-dejavu-core "${package[@]}" lintian desktop-file-utils appstream man-db)
     # Node.js from elsewhere brings its own npm, which Debian's npm conflicts with.
     command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
     ;;
-  bench) packages+=(mawk gawk xvfb xauth xdotool openbox) ;;
-  fuzz) packages+=(clang libclang-rt-dev) ;;
-  screenshots) packages+=(xvfb xauth xdotool openbox imagemagick fonts-dejavu-core) ;;
-  *) echo "usage: $0 build|package|test|bench|fuzz|screenshots" >&2; exit 2 ;;
+  bench) packages+=("${linux[@]}" mawk gawk xvfb xauth xdotool openbox) ;;
+  fuzz) packages+=("${linux[@]}" clang libclang-rt-dev) ;;
+  screenshots) packages+=("${linux[@]}" xvfb xauth xdotool openbox imagemagick fonts-dejavu-core) ;;
+  *) echo "usage: $0 build|package|test|windows|windows-test|bench|fuzz|screenshots..." >&2; exit 2 ;;
 esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -44,6 +53,6 @@ install_missing
 
 # The GEDCOM reader that the tests run, at the version its lock file names.
 reader=$(cd "$(dirname "$0")/../tests/reader" && pwd)
-if [ "$task" = test ] && [ ! -d "$reader/node_modules/read-gedcom" ]; then
+if [[ " $* " == *" test "* ]] && [ ! -d "$reader/node_modules/read-gedcom" ]; then
   npm ci --prefix "$reader" --no-audit --no-fund
 fi

@@ -28,8 +28,10 @@ class IRegistryBackend {
   // and on any failure. Creates nothing.
   virtual std::string ReadString(TRegRoot root, const std::string& keyPath, const std::string& name) = 0;
 
-  // Removes keyPath with every key below it and all their values, all or
-  // nothing. True only when the key existed and is gone. Creates nothing.
+  // Removes keyPath with every key below it and all their values. True only
+  // when the key existed and is gone. Creates nothing. The SQLite store
+  // deletes all or nothing; the Windows registry keeps deleted what went
+  // before a failure part-way.
   virtual bool DeleteKey(TRegRoot root, const std::string& keyPath) = 0;
 
  protected:

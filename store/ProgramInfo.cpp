@@ -1,11 +1,10 @@
 #include "ProgramInfo.h"
 
 #include <charconv>
-#include <filesystem>
 #include <initializer_list>
-#include <system_error>
 
 #include "BuildSettings.h"
+#include "ProgramFolder.h"
 #include "vtReg.h"
 
 namespace {
@@ -27,15 +26,6 @@ void WriteAll(std::string_view basePath, std::string_view suffix, std::initializ
 
 std::string ReadMaker(std::string_view name) { return TRegRead().Read(kRoot, kMakerKey, "", name); }
 std::string ReadProgram(std::string_view name) { return TRegRead().Read(kRoot, kProgramBase, "Programma", name); }
-
-// The folder of the running program file, with its trailing "/"; "" if the
-// process cannot name its own file.
-std::string ProgramFolder() {
-  std::error_code error;
-  const std::string file = std::filesystem::read_symlink("/proc/self/exe", error).string();
-  const std::size_t lastSeparator = file.rfind('/');
-  return lastSeparator == std::string::npos ? std::string() : file.substr(0, lastSeparator + 1);
-}
 
 }  // namespace
 

@@ -36,7 +36,7 @@ class TRegRead {
 class TRegDeleteBool {
  public:
   // Deletes the key with every key below it. True when it existed and is gone;
-  // false when it did not exist or anything failed, in which case nothing is
-  // deleted.
+  // false when it did not exist or anything failed (see
+  // IRegistryBackend::DeleteKey for what a failure part-way leaves).
   bool Delete(TRegRoot root, std::string_view basePath, std::string_view suffix) const noexcept;
 };

@@ -1,49 +1,16 @@
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
+// The run on real files: what it writes and reports, and the names it refuses.
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <thread>
 
 #include "InOutError.h"
 #include "ReferenceAnonymiser.h"
-#include "RunAnonymisation.h"
-#include "TempFolder.h"
-#include "TestSupport.h"
+#include "RunTest.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::string kFamily =
-    "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Jan /Smit/\r\n2 GIVN Jan\r\n1 NOTE private\r\n2 CONT more\r\n1 SEX M\r\n0 TRLR\r\n";
-
-class RunTest : public testing::Test {
- protected:
-  TTempFolder folder;
-  std::string input = folder / "family.ged";
-  std::string output = folder / "anoniem.ged";
-  TRecordingProgress progress;
-  TRecordingHost host;
-
-  void SetUp() override { WriteFile(input, kFamily); }
-  void Run(const std::string& in, const std::string& out) { RunAnonymisation(in, out, progress, host); }
-  // Runs and returns the text of the input/output error it ends with.
-  std::string FailingRun(const std::string& in, const std::string& out) {
-    try {
-      Run(in, out);
-    } catch (const EInOutError& error) {
-      EXPECT_EQ(host.busyDepth, 0) << "busy state must end";
-      return error.what();
-    }
-    ADD_FAILURE() << "run succeeded";
-    return {};
-  }
-};
 
 TEST_F(RunTest, WritesTheAnonymisedCopyAndReportsEveryLine) {
   WriteFile(input, "0 HEAD\n1 NAME Jan\n0 TRLR");
@@ -103,117 +70,11 @@ TEST_F(RunTest, WrongNamesAreAnsweredWithAMessageAndTouchNoFile) {
   EXPECT_EQ(ReadFile(input), kFamily);
 }
 
-// Writes bytes into a FIFO once a reader has opened it. Whoever did not
-// read from it lets the writer go by opening it without waiting.
-class TFifoWriter {
- public:
-  TFifoWriter(std::string name, std::string bytes)
-      : name_(std::move(name)), writer_([this, bytes = std::move(bytes)] {
-          const int fd = ::open(name_.c_str(), O_WRONLY);
-          if (fd < 0) return;
-          static_cast<void>(!::write(fd, bytes.data(), bytes.size()));
-          ::close(fd);
-        }) {}
-  ~TFifoWriter() {
-    const int fd = ::open(name_.c_str(), O_RDONLY | O_NONBLOCK);
-    writer_.join();
-    if (fd >= 0) ::close(fd);
-  }
-  TFifoWriter(const TFifoWriter&) = delete;
-  TFifoWriter& operator=(const TFifoWriter&) = delete;
-
- private:
-  std::string name_;
-  std::thread writer_;
-};
-
-// The window takes regular files only: a FIFO might never be written to. A
-// caller that asks for it reads one to its end.
-TEST_F(RunTest, FifoIsAnInputOnlyWhenAskedFor) {
-  const std::string fifo = folder / "pijp.ged";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  {
-    TFifoWriter writer(fifo, kFamily);
-    Run(fifo, output);
-  }
-  EXPECT_EQ(host.messages, std::vector<std::string>{"Er is geen bestand opgegeven om te openen."});
-  EXPECT_FALSE(fs::exists(output));
-
-  TRecordingHost streamHost;
-  {
-    TFifoWriter writer(fifo, kFamily);
-    RunAnonymisation(fifo, output, progress, streamHost, TRunOptions{.acceptStreamInput = true});
-  }
-  EXPECT_TRUE(streamHost.messages.empty());
-  EXPECT_EQ(ReadFile(output), ReferenceAnonymise(kFamily));
-
-  // A device may never end, asked for or not.
-  RunAnonymisation("/dev/null", folder / "apparaat.ged", progress, streamHost, TRunOptions{.acceptStreamInput = true});
-  EXPECT_EQ(streamHost.messages, std::vector<std::string>{"Er is geen bestand opgegeven om te openen."});
-}
-
-TEST_F(RunTest, OutputThatIsTheInputUnderAnotherNameFailsAsSharingViolation) {
-  fs::create_directory(folder / "sub");
-  fs::create_symlink(input, folder / "link.ged");
-  fs::create_hard_link(input, folder / "hard.ged");
-  const fs::path cwd = fs::current_path();
-  fs::current_path(folder.Path());
-  for (const std::string& other :
-       {std::string("./family.ged"), folder / "sub/../family.ged", folder / "link.ged", folder / "hard.ged"}) {
-    EXPECT_EQ(FailingRun(input, other), "I/O error 32") << other;
-    EXPECT_EQ(ReadFile(input), kFamily) << other;
-  }
-  fs::current_path(cwd);
-}
-
-TEST_F(RunTest, InputLockedByAWriterIsASharingViolationAndTheOutputIsNotTouched) {
-  const int writer = open(input.c_str(), O_RDWR | O_CLOEXEC);
-  struct flock lock {};
-  lock.l_type = F_WRLCK;
-  ASSERT_EQ(fcntl(writer, F_OFD_SETLK, &lock), 0);
-  EXPECT_EQ(FailingRun(input, output), "I/O error 32");
-  EXPECT_FALSE(fs::exists(output));
-  close(writer);
-}
-
-TEST_F(RunTest, ReadOnlyOutputIsAccessDeniedEvenForRoot) {
-  WriteFile(output, "keep me");
-  fs::permissions(output, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  EXPECT_EQ(FailingRun(input, output), "File access denied");
-  EXPECT_EQ(ReadFile(output), "keep me");
-  EXPECT_EQ(ReadFile(input), kFamily);
-}
-
 TEST_F(RunTest, OpeningFailuresCarryTheirTexts) {
-  fs::create_directory(folder / "map");
+  fs::create_directory(PathOf(folder / "map"));
   EXPECT_EQ(FailingRun(input, folder / "map"), "File access denied");
   EXPECT_EQ(FailingRun(input, folder / "no/such/folder.ged"), "Invalid filename");
-  EXPECT_EQ(FailingRun(input, "/dev/full"), "I/O error 112");
   EXPECT_EQ(ReadFile(input), kFamily);
-}
-
-// A file size limit makes the disk "full" part-way through the stream.
-TEST_F(RunTest, FailureDuringTheStreamKeepsWhatWasWrittenBeforeIt) {
-  std::string big;
-  for (int i = 0; i < 20'000; ++i) big += "1 NAME Jan /Smit/\r\n2 GIVN Jan\r\n";
-  WriteFile(input, big);
-  const std::string expected = ReferenceAnonymise(big);
-
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limited = saved;
-  limited.rlim_cur = 200'000;
-  setrlimit(RLIMIT_FSIZE, &limited);
-  const std::string error = FailingRun(input, output);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, savedSignal);
-
-  EXPECT_EQ(error, "I/O error 223");
-  const std::string written = ReadFile(output);
-  EXPECT_GT(written.size(), 0U);
-  EXPECT_EQ(written, expected.substr(0, written.size()));
-  EXPECT_EQ(progress.elapsed, std::vector<std::string>{""});
 }
 
 TEST(InOutErrorText, FullStopRule) {

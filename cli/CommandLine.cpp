@@ -1,10 +1,8 @@
-// quillmask-cli: the anonymising run from the command line.
+#include "CommandLine.h"
 
 #include <cinttypes>
 #include <cstdio>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "ConsoleProgress.h"
 #include "InOutError.h"
@@ -54,11 +52,10 @@ struct TCommandLine {
 };
 
 // Options may stand anywhere before "--"; "-" on its own is a name.
-TCommandLine ParseCommandLine(int argc, char* argv[]) {
+TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   TCommandLine line;
   bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
+  for (const std::string_view argument : arguments) {
     if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
       line.names.emplace_back(argument);
     } else if (argument == "--") {
@@ -94,8 +91,8 @@ class TConsoleHost final : public IRunHost {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-  const TCommandLine line = ParseCommandLine(argc, argv);
+int RunCommandLine(const std::vector<std::string>& arguments) {
+  const TCommandLine line = ParseCommandLine(arguments);
   if (line.help) {
     std::fputs(kUsage, stdout);
     return kExitOk;

@@ -1,0 +1,80 @@
+#include <windows.h>
+
+#include <algorithm>
+
+#include "FileStreams.h"
+#include "InOutError.h"
+#include "WideText.h"
+
+namespace {
+
+constexpr std::size_t kOutputBuffer = 256 * 1024;
+// ReadFile and WriteFile count in DWORDs.
+constexpr std::size_t kLargestTransfer = 1U << 30;
+
+// The system's own error number, as Windows users know it (32 a sharing
+// violation, 112 a full disk).
+[[noreturn]] void RaiseLastError() { throw EInOutError(static_cast<int>(GetLastError())); }
+
+// Both files admit other readers only: an output that is the input under
+// another name (letter case, "..\", a hard link) meets the input's handle and
+// fails with a sharing violation before it is emptied.
+HANDLE OpenOrRaise(const std::string& name, DWORD access, DWORD disposition, DWORD flags) {
+  const HANDLE handle =
+      CreateFileW(WideText(name).c_str(), access, FILE_SHARE_READ, nullptr, disposition, flags, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) RaiseLastError();
+  return handle;
+}
+
+// A handle of our own for a standard stream, so that closing it leaves the
+// process's stream open. The handle is the raw stream: no text mode turns
+// LF into CR LF or stops reading at a Ctrl-Z.
+HANDLE DuplicateOrRaise(DWORD standardStream) {
+  HANDLE copy = nullptr;
+  if (!DuplicateHandle(GetCurrentProcess(), GetStdHandle(standardStream), GetCurrentProcess(), &copy, 0, FALSE,
+                       DUPLICATE_SAME_ACCESS)) {
+    RaiseLastError();
+  }
+  return copy;
+}
+
+}  // namespace
+
+int TSystemFile::WriteAll(const char* data, std::size_t size) const {
+  while (size > 0) {
+    DWORD done = 0;
+    if (!WriteFile(handle_, data, static_cast<DWORD>(std::min(size, kLargestTransfer)), &done, nullptr)) {
+      return static_cast<int>(GetLastError());
+    }
+    data += done;
+    size -= done;
+  }
+  return 0;
+}
+
+int TSystemFile::Close() {
+  if (!IsOpen()) return 0;
+  return CloseHandle(Release()) ? 0 : static_cast<int>(GetLastError());
+}
+
+TInputFile::TInputFile(const std::string& name)
+    : file_(OpenOrRaise(name, GENERIC_READ, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN)) {}
+
+TInputFile::TInputFile(TStandardStream) : file_(DuplicateOrRaise(STD_INPUT_HANDLE)) {}
+
+std::size_t TInputFile::Read(char* destination, std::size_t size) {
+  DWORD got = 0;
+  if (!ReadFile(file_.Get(), destination, static_cast<DWORD>(std::min(size, kLargestTransfer)), &got, nullptr)) {
+    // The writing end of a pipe was closed: the input ends here.
+    if (GetLastError() == ERROR_BROKEN_PIPE) return 0;
+    RaiseTransferError(static_cast<int>(GetLastError()));
+  }
+  return got;
+}
+
+TOutputFile::TOutputFile(const std::string& name)
+    : file_(OpenOrRaise(name, GENERIC_WRITE, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL)), buffer_(kOutputBuffer) {}
+
+TOutputFile::TOutputFile(TStandardStream) : file_(DuplicateOrRaise(STD_OUTPUT_HANDLE)), buffer_(kOutputBuffer) {}
+
+void RaiseTransferError(int systemError) { throw EInOutError(systemError); }

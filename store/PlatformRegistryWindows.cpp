@@ -1,0 +1,6 @@
+#include "WindowsRegistry.h"
+
+IRegistryBackend& PlatformRegistry() {
+  static TWindowsRegistry registry;
+  return registry;
+}

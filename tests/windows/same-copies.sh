@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Every corpus file, in a default and a thorough run and through standard
+# input and output, comes out of the Windows program under Wine byte for byte
+# as out of the Linux program built from the same tree, with the same
+# messages and exit status; so do the answers to wrong command lines.
+# Usage: same-copies.sh LINUX-CLI WINDOWS-CLI CORPUS-FOLDER
+set -euo pipefail
+
+linux=$(realpath "$1") windows=$(realpath "$2") corpus=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Runs one program and leaves its messages and exit status in $work/$1.*
+run() {
+  local side=$1
+  shift
+  local status=0
+  "$@" 2>"$work/$side.err" || status=$?
+  echo "$status" >"$work/$side.status"
+}
+
+compared=0 failed=0
+# Compares what both sides left; $1 says which run it was.
+compare() {
+  for part in ged err status; do
+    if ! cmp -s "$work/linux.$part" "$work/windows.$part"; then
+      echo "differs ($1, $part)"
+      failed=$((failed + 1))
+    fi
+  done
+  compared=$((compared + 1))
+}
+while IFS= read -r -d '' file; do
+  for options in "" "--thorough"; do
+    rm -f "$work"/*.ged
+    # shellcheck disable=SC2086 # options is one word or none
+    run linux "$linux" -q $options -- "$file" "$work/linux.ged"
+    # Wine's Z: drive is Linux's root.
+    # shellcheck disable=SC2086
+    run windows wine "$windows" -q $options -- "Z:$file" "Z:$work/windows.ged"
+    compare "${options:-default}: $file"
+  done
+  # Standard streams in binary mode: not a CR added, not a byte lost at a Ctrl-Z.
+  run linux "$linux" -q - - <"$file" >"$work/linux.ged"
+  run windows wine "$windows" -q - - <"$file" >"$work/windows.ged"
+  compare "- -: $file"
+done < <(find "$corpus" -type f ! -name '*.md' -print0 | sort -z)
+
+# Wrong command lines: the same message, status and usage text. Both sides
+# run in one folder, where in.ged exists.
+cd "$work"
+printf '0 HEAD\n0 TRLR\n' >in.ged
+while IFS='|' read -r -a arguments; do
+  run linux "$linux" "${arguments[@]}" >"$work/linux.ged"
+  run windows wine "$windows" "${arguments[@]}" >"$work/windows.ged"
+  compare "${arguments[*]}"
+done <<'CASES'
+missing.ged|out.ged
+in.ged| 
+in.ged|in.ged
+--bogus|in.ged|out.ged
+in.ged
+--help
+--version
+CASES
+
+# Names outside the ANSI code page, handed over in UTF-8 on Linux and as
+# UTF-16 on Windows (Wine converts its arguments in a UTF-8 locale).
+cp in.ged 'Geneviève Ærø.ged'
+for side in linux windows; do
+  rm -f 'uit Ærø 名前.ged'
+  if [ "$side" = linux ]; then
+    run linux "$linux" 'Geneviève Ærø.ged' 'uit Ærø 名前.ged'
+  else
+    run windows env LC_ALL=C.UTF-8 wine "$windows" 'Geneviève Ærø.ged' 'uit Ærø 名前.ged'
+  fi
+  mv 'uit Ærø 名前.ged' "$side.ged" || true
+done
+compare "names outside the ANSI code page"
+
+echo "$compared runs compared, $failed differences"
+[ "$compared" -gt 0 ] && [ "$failed" -eq 0 ]
