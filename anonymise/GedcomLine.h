@@ -48,17 +48,22 @@ constexpr std::uint64_t PackedTag(std::string_view ascii) {
 
 namespace gedcom_line {
 
-constexpr auto TagUnits() {
-  std::array<bool, 128> units{};
+// Each unit below 128 that may stand in a tag, in capitals; 0 for the others.
+constexpr auto TagCapitals() {
+  std::array<unsigned char, 128> capitals{};
   for (char32_t c = 0; c < 128; ++c) {
-    units[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_') capitals[c] = static_cast<unsigned char>(c);
+    if (c >= 'a' && c <= 'z') capitals[c] = static_cast<unsigned char>(c - 'a' + 'A');
   }
-  return units;
+  return capitals;
 }
 
-inline constexpr auto kTagUnits = TagUnits();
+inline constexpr auto kTagCapitals = TagCapitals();
 
-inline bool IsTagUnit(char32_t unit) { return unit < 128 && kTagUnits[unit]; }
+// The unit in capitals when it may stand in a tag, else 0.
+inline unsigned char TagCapital(char32_t unit) { return unit < 128 ? kTagCapitals[unit] : 0; }
+
+inline bool IsTagUnit(char32_t unit) { return TagCapital(unit) != 0; }
 
 constexpr bool IsBlank(char32_t unit) { return unit == ' ' || unit == '\t'; }
 
@@ -77,63 +82,100 @@ bool IsPointer(std::string_view text) {
 
 }  // namespace gedcom_line
 
-// False when line is no GEDCOM line; parts is then unspecified.
+namespace gedcom_line {
+
+// The level, the blanks after it and the cross-reference with the blanks
+// after it; at is then the tag's first unit.
 template <class Units>
-bool ParseGedcomLine(std::string_view line, TGedcomLine& parts) {
-  using gedcom_line::IsBlank;
+bool ParseLevelAndXref(std::string_view line, TGedcomLine& parts, std::size_t& at, bool& canonical) {
   constexpr std::size_t w = Units::kWidth;
   const char* const begin = line.data();
   const std::size_t units = line.size() / w;
-  auto at = [begin](std::size_t i) { return Units::At(begin + i * w); };
-  auto view = [begin](std::size_t from, std::size_t to) { return std::string_view(begin + from * w, (to - from) * w); };
+  auto unit = [begin](std::size_t i) { return Units::At(begin + i * w); };
 
   std::size_t i = 0;
-  while (i < units && IsBlank(at(i))) ++i;
-  bool canonical = i == 0;
+  while (i < units && IsBlank(unit(i))) ++i;
+  canonical = i == 0;
   const std::size_t levelStart = i;
   int level = 0;
-  for (; i < units && at(i) >= '0' && at(i) <= '9'; ++i) {
-    level = level * 10 + static_cast<int>(at(i) - '0');
+  for (; i < units && unit(i) >= '0' && unit(i) <= '9'; ++i) {
+    level = level * 10 + static_cast<int>(unit(i) - '0');
     if (level > TGedcomLine::kMaxLevel) return false;
   }
   if (i == levelStart) return false;
-  canonical = canonical && (at(levelStart) != '0' || i == levelStart + 1);
+  canonical = canonical && (unit(levelStart) != '0' || i == levelStart + 1);
   parts.level = level;
 
   auto skipDelimiter = [&] {
     const std::size_t start = i;
-    while (i < units && IsBlank(at(i))) ++i;
-    canonical = canonical && i == start + 1 && at(start) == ' ';
+    while (i < units && IsBlank(unit(i))) ++i;
+    canonical = canonical && i == start + 1 && unit(start) == ' ';
     return i > start;
   };
   if (!skipDelimiter()) return false;
 
   parts.xref = {};
-  if (i < units && at(i) == '@') {
+  if (i < units && unit(i) == '@') {
     const std::size_t start = i++;
-    while (i < units && at(i) != '@' && !IsBlank(at(i))) ++i;
-    if (i == units || at(i) != '@' || i == start + 1) return false;
-    parts.xref = view(start, ++i);
+    while (i < units && unit(i) != '@' && !IsBlank(unit(i))) ++i;
+    if (i == units || unit(i) != '@' || i == start + 1) return false;
+    parts.xref = std::string_view(begin + start * w, (i + 1 - start) * w);
+    ++i;
     if (!skipDelimiter()) return false;
   }
+  at = i;
+  return true;
+}
 
-  const std::size_t tagStart = i;
+// The tag from unit at on, and the value after it.
+template <class Units>
+bool ParseTagAndValue(std::string_view line, std::size_t at, bool canonical, TGedcomLine& parts) {
+  constexpr std::size_t w = Units::kWidth;
+  const char* const begin = line.data();
+  const std::size_t units = line.size() / w;
+  auto unit = [begin](std::size_t i) { return Units::At(begin + i * w); };
+
+  std::size_t i = at;
   std::uint64_t packed = 0;
-  for (; i < units && gedcom_line::IsTagUnit(at(i)); ++i) packed = packed << 8 | gedcom_line::Capital(at(i));
-  if (i == tagStart || (i < units && !IsBlank(at(i)))) return false;
-  parts.tag = view(tagStart, i);
-  parts.packedTag = i - tagStart <= TGedcomLine::kMaxPackedTag ? packed : 0;
+  for (; i < units; ++i) {
+    const unsigned char capital = TagCapital(unit(i));
+    if (capital == 0) break;
+    packed = packed << 8 | capital;
+  }
+  if (i == at || (i < units && !IsBlank(unit(i)))) return false;
+  parts.tag = std::string_view(begin + at * w, (i - at) * w);
+  parts.packedTag = i - at <= TGedcomLine::kMaxPackedTag ? packed : 0;
   std::size_t valueStart = std::min(i + 1, units);
   std::size_t rest = valueStart;
-  while (rest < units && IsBlank(at(rest))) ++rest;
+  while (rest < units && IsBlank(unit(rest))) ++rest;
   if (rest == units) {
     // Blanks after the tag are no value; one space there is kept as it is.
-    canonical = canonical && (i == units || (valueStart == units && at(i) == ' '));
+    canonical = canonical && (i == units || (valueStart == units && unit(i) == ' '));
     valueStart = units;
   } else {
-    canonical = canonical && at(i) == ' ';
+    canonical = canonical && unit(i) == ' ';
   }
-  parts.value = view(valueStart, units);
+  parts.value = std::string_view(begin + valueStart * w, (units - valueStart) * w);
   parts.canonical = canonical;
   return true;
+}
+
+}  // namespace gedcom_line
+
+// False when line is no GEDCOM line; parts is then unspecified.
+template <class Units>
+bool ParseGedcomLine(std::string_view line, TGedcomLine& parts) {
+  constexpr std::size_t w = Units::kWidth;
+  const std::size_t units = line.size() / w;
+  auto unit = [&line](std::size_t i) { return Units::At(line.data() + i * w); };
+  // Most lines have a level of one digit and a tag right after its space.
+  if (units > 2 && unit(0) - '0' <= 9 && unit(1) == ' ' && gedcom_line::IsTagUnit(unit(2))) {
+    parts.level = static_cast<int>(unit(0) - '0');
+    parts.xref = {};
+    return gedcom_line::ParseTagAndValue<Units>(line, 2, true, parts);
+  }
+  std::size_t tag = 0;
+  bool canonical = false;
+  return gedcom_line::ParseLevelAndXref<Units>(line, parts, tag, canonical) &&
+         gedcom_line::ParseTagAndValue<Units>(line, tag, canonical, parts);
 }

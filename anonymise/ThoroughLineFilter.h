@@ -53,7 +53,7 @@ class TThoroughLineFilter {
   static constexpr int kNothingRemoved = TGedcomLine::kMaxLevel + 1;
 
   template <class Units>
-  TLineVerdict FilterGedcomLine(const TGedcomLine& parts);
+  TLineVerdict FilterGedcomLine(std::string_view line, const TGedcomLine& parts);
   template <class Units>
   TLineVerdict FilterOtherLine(std::string_view line);
   template <class Units>
@@ -115,13 +115,13 @@ TLineVerdict TThoroughLineFilter::FilterLine(std::string_view line, bool) {
   line.remove_prefix(mark.size());
   TGedcomLine parts;
   const TLineVerdict verdict =
-      ParseGedcomLine<Units>(line, parts) ? FilterGedcomLine<Units>(parts) : FilterOtherLine<Units>(line);
+      ParseGedcomLine<Units>(line, parts) ? FilterGedcomLine<Units>(line, parts) : FilterOtherLine<Units>(line);
   if (verdict == TLineVerdict::Rewrite && !mark.empty()) rewritten_.insert(0, mark);
   return verdict;
 }
 
 template <class Units>
-TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TGedcomLine& parts) {
+TLineVerdict TThoroughLineFilter::FilterGedcomLine(std::string_view line, const TGedcomLine& parts) {
   using namespace thorough_tags;
   const int level = parts.level;
   const std::uint64_t tag = parts.packedTag;
@@ -154,7 +154,8 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TGedcomLine& parts) {
     return TLineVerdict::Drop;
   }
 
-  const TMask mask = MaskOf<Units>(RuleOf<Units>(parts), parts.value, parent);
+  const TTagRule rule = RuleOf<Units>(parts);
+  const TMask mask = rule == TTagRule::Keep ? TMask::None : MaskOf<Units>(rule, parts.value, parent);
   std::uint8_t open = mask != TMask::None ? kMasked : 0;
   if (tag == kNameTag) open |= kUnderName;
   if (tag == kFileTag) open |= kUnderFile;
@@ -167,6 +168,13 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TGedcomLine& parts) {
   lastGone_ = mask != TMask::None;
   const bool masked = lastGone_ && HasMaskableValue<Units>(parts.value);
   if (parts.canonical && !masked) return TLineVerdict::Keep;
+  const std::string_view maskText = mask == TMask::Name ? masked_tags::kNameMask : masked_tags::kValueMask;
+  if (parts.canonical) {
+    // Written as it stands up to the value.
+    rewritten_.assign(line.data(), static_cast<std::size_t>(parts.value.data() - line.data()));
+    AppendAscii<Units>(maskText);
+    return TLineVerdict::Rewrite;
+  }
 
   rewritten_.clear();
   AppendLevel<Units>(level);
@@ -178,7 +186,7 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TGedcomLine& parts) {
   rewritten_ += parts.tag;
   if (masked) {
     AppendAscii<Units>(" ");
-    AppendAscii<Units>(mask == TMask::Name ? masked_tags::kNameMask : masked_tags::kValueMask);
+    AppendAscii<Units>(maskText);
   } else if (!parts.value.empty()) {
     AppendAscii<Units>(" ");
     rewritten_ += parts.value;
