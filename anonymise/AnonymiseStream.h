@@ -18,13 +18,13 @@
 #include "ThoroughLineFilter.h"
 
 template <class Units, class Filter, class Output>
-TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Output& output, IRunProgress& progress) {
+TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Output& output, IRunProgress& progress,
+                          Filter& filter) {
   // The replacement line with its line end, written in one piece.
   const std::string replacement = Units::Encode(TGedcomLineFilter::kReplacementLine) + std::string(Units::kCrLf);
   // Of a size known here, so that writing it copies a few bytes in place.
   constexpr std::string_view lineEnd = Units::kCrLf;
   TLineReader<Units> reader(input, alreadyRead, Filter::kLineEnds);
-  Filter filter;
   TCountText read("gelezen : ");
   TCountText written("geschreven : ");
   TRunResult result;
@@ -107,7 +107,7 @@ inline TEncoding DetectEncoding(std::string_view start) {
 }
 
 template <class Filter = TGedcomLineFilter, class Output>
-TRunResult AnonymiseStream(IByteSource& input, Output& output, IRunProgress& progress) {
+TRunResult AnonymiseStream(IByteSource& input, Output& output, IRunProgress& progress, Filter filter = Filter()) {
   char start[2];
   std::size_t got = 0;
   while (got < sizeof start) {
@@ -117,10 +117,10 @@ TRunResult AnonymiseStream(IByteSource& input, Output& output, IRunProgress& pro
   }
   const std::string_view alreadyRead(start, got);
   switch (DetectEncoding(alreadyRead)) {
-    case TEncoding::Bytes: return AnonymiseLines<TByteUnits, Filter>(input, alreadyRead, output, progress);
+    case TEncoding::Bytes: return AnonymiseLines<TByteUnits>(input, alreadyRead, output, progress, filter);
     case TEncoding::Utf16LittleEndian:
-      return AnonymiseLines<TUtf16Units<false>, Filter>(input, alreadyRead, output, progress);
-    case TEncoding::Utf16BigEndian: return AnonymiseLines<TUtf16Units<true>, Filter>(input, alreadyRead, output, progress);
+      return AnonymiseLines<TUtf16Units<false>>(input, alreadyRead, output, progress, filter);
+    case TEncoding::Utf16BigEndian: return AnonymiseLines<TUtf16Units<true>>(input, alreadyRead, output, progress, filter);
   }
   return {};
 }

@@ -48,6 +48,8 @@ struct TByteUnits {
 
   static std::string Encode(std::string_view ascii) { return std::string(ascii); }
 
+  static void Put(std::string& out, char32_t unit) { out += static_cast<char>(unit); }
+
   // The four units at p, the first in the lowest byte; a unit beyond ASCII
   // keeps its top bit.
   static std::uint32_t FourUnits(const char* p) {
@@ -93,6 +95,12 @@ struct TUtf16Units {
       four = four << 8 | (unit < 128 ? unit : 0x80);
     }
     return four;
+  }
+
+  static void Put(std::string& out, char32_t unit) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xff);
+    out += BigEndian ? high : low;
+    out += BigEndian ? low : high;
   }
 
   static std::string Encode(std::string_view ascii) {

@@ -5,6 +5,7 @@
 #include "AnonymiseStream.h"
 #include "Duration.h"
 #include "FileStreams.h"
+#include "SystemRandom.h"
 #include "TickCount.h"
 
 namespace {
@@ -73,8 +74,11 @@ TRunResult RunAnonymisation(const std::string& inputName, const std::string& out
   const std::uint32_t startTick = GetTickCount();
   TInputFile input = ends.standardInput ? TInputFile(TStandardStream()) : TInputFile(inputName);
   TOutputFile output = ends.standardOutput ? TOutputFile(TStandardStream()) : TOutputFile(outputName);
-  const TRunResult result = options.thorough ? AnonymiseStream<TThoroughLineFilter>(input, output, progress)
-                                             : AnonymiseStream(input, output, progress);
+  const TRunResult result =
+      !options.thorough ? AnonymiseStream(input, output, progress)
+      : options.pseudonyms
+          ? AnonymiseStream(input, output, progress, TThoroughLineFilter(TPseudonyms(SystemRandomKey())))
+          : AnonymiseStream<TThoroughLineFilter>(input, output, progress);
   input.Close();
   output.Close();
   progress.ShowElapsed(FormatDuration(TicksBetween(startTick, GetTickCount())));

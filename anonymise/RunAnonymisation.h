@@ -37,6 +37,9 @@ struct TRunOptions {
   // The structure-aware filter (ThoroughLineFilter.h) instead of the default
   // line filter (GedcomLineFilter.h).
   bool thorough = false;
+  // With thorough: pseudonyms of the same shape in place of the asterisks,
+  // from a key drawn for this run (Pseudonyms.h).
+  bool pseudonyms = false;
   // Also read a pipe or FIFO, which ends when its writer closes it, as a
   // command line hands one over. By default, as in the window, only a
   // regular file is an input. A device (a terminal, /dev/zero) never is: it

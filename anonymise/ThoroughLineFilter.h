@@ -21,11 +21,16 @@
 // Every CR, LF, CR LF and LF CR ends a line for this filter, and a Ctrl-Z at
 // the very end of the input is no part of the last line (kLineEnds).
 //
+// Given pseudonyms, it writes a masked value's pseudonym (Pseudonyms.h) in
+// place of the asterisks, in the encoding that the byte order mark or the
+// header's CHAR line names.
+//
 // Memory is constant: one entry per level, up to TGedcomLine::kMaxLevel, and
 // the line being rewritten.
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,10 +39,16 @@
 #include "LineVerdict.h"
 #include "MaskRules.h"
 #include "MaskedTags.h"
+#include "Pseudonyms.h"
 
 class TThoroughLineFilter {
  public:
   static constexpr TLineEnds kLineEnds = TLineEnds::Every;
+
+  // Masks with asterisks.
+  TThoroughLineFilter() = default;
+  // Masks with pseudonyms.
+  explicit TThoroughLineFilter(TPseudonyms pseudonyms) : pseudonyms_(std::move(pseudonyms)) {}
 
   // mayHoldMarker is the default filter's hint; this filter reads every line.
   template <class Units>
@@ -59,6 +70,8 @@ class TThoroughLineFilter {
   template <class Units>
   void AppendAscii(std::string_view ascii);
   template <class Units>
+  void AppendMask(TMask mask, std::string_view value);
+  template <class Units>
   void AppendLevel(int level);
   std::uint8_t& Open(int level) { return open_[static_cast<std::size_t>(level)]; }
 
@@ -68,6 +81,9 @@ class TThoroughLineFilter {
   bool lastGone_ = false;                // the last line was removed or masked: a continuation line goes with it
   bool firstLine_ = true;
   std::string rewritten_;
+  std::optional<TPseudonyms> pseudonyms_;
+  TTextEncoding encoding_ = TTextEncoding::Unknown;
+  bool encodingMarked_ = false;  // by a byte order mark, which the CHAR line cannot overrule
 };
 
 namespace thorough_tags {
@@ -75,7 +91,7 @@ namespace thorough_tags {
 inline constexpr std::uint64_t kNoteTag = PackedTag("NOTE"), kSharedNoteTag = PackedTag("SNOTE"),
                                kContTag = PackedTag("CONT"), kConcTag = PackedTag("CONC"), kHeadTag = PackedTag("HEAD"),
                                kSourTag = PackedTag("SOUR"), kNameTag = PackedTag("NAME"), kFileTag = PackedTag("FILE"),
-                               kFormTag = PackedTag("FORM");
+                               kFormTag = PackedTag("FORM"), kCharTag = PackedTag("CHAR");
 
 // The level a line starts with when it is no GEDCOM line, or -1.
 template <class Units>
@@ -112,6 +128,10 @@ template <class Units>
 TLineVerdict TThoroughLineFilter::FilterLine(std::string_view line, bool) {
   const std::string_view mark = firstLine_ ? thorough_tags::ByteOrderMark<Units>(line) : std::string_view();
   firstLine_ = false;
+  if (Units::kWidth == 1 && !mark.empty()) {
+    encoding_ = TTextEncoding::Utf8;
+    encodingMarked_ = true;
+  }
   line.remove_prefix(mark.size());
   TGedcomLine parts;
   const TLineVerdict verdict =
@@ -163,16 +183,22 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(std::string_view line, const 
   if (level == 0 && tag == kHeadTag) open |= kUnderHeader;
   if ((parent & kUnderHeader) && tag == kSourTag) open |= kUnderProgram;
   Open(level) = open;
+  if ((parent & kUnderHeader) && tag == kCharTag && !encodingMarked_) {
+    std::string name;
+    for (std::size_t i = 0; i < parts.value.size(); i += Units::kWidth) {
+      name += static_cast<char>(std::min<char32_t>(Units::At(parts.value.data() + i), 127));
+    }
+    encoding_ = EncodingNamed(name);
+  }
   // An empty value or a pointer has nothing to mask, but the line still
   // takes its continuation lines with it.
   lastGone_ = mask != TMask::None;
   const bool masked = lastGone_ && HasMaskableValue<Units>(parts.value);
   if (parts.canonical && !masked) return TLineVerdict::Keep;
-  const std::string_view maskText = mask == TMask::Name ? masked_tags::kNameMask : masked_tags::kValueMask;
   if (parts.canonical) {
     // Written as it stands up to the value.
     rewritten_.assign(line.data(), static_cast<std::size_t>(parts.value.data() - line.data()));
-    AppendAscii<Units>(maskText);
+    AppendMask<Units>(mask, parts.value);
     return TLineVerdict::Rewrite;
   }
 
@@ -186,7 +212,7 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(std::string_view line, const 
   rewritten_ += parts.tag;
   if (masked) {
     AppendAscii<Units>(" ");
-    AppendAscii<Units>(maskText);
+    AppendMask<Units>(mask, parts.value);
   } else if (!parts.value.empty()) {
     AppendAscii<Units>(" ");
     rewritten_ += parts.value;
@@ -223,6 +249,15 @@ void TThoroughLineFilter::AppendAscii(std::string_view ascii) {
     rewritten_ += ascii;
   } else {
     rewritten_ += Units::Encode(ascii);
+  }
+}
+
+template <class Units>
+void TThoroughLineFilter::AppendMask(TMask mask, std::string_view value) {
+  if (pseudonyms_) {
+    pseudonyms_->Append<Units>(value, Units::kWidth == 2 ? TTextEncoding::Utf16 : encoding_, rewritten_);
+  } else {
+    AppendAscii<Units>(mask == TMask::Name ? masked_tags::kNameMask : masked_tags::kValueMask);
   }
 }
 

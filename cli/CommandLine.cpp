@@ -33,6 +33,12 @@ constexpr const char* kUsage =
     "                  notitie met alle regels eronder weglaten, en namen,\n"
     "                  naamdelen, adressen, contactgegevens, kenmerken en\n"
     "                  bronteksten maskeren met behoud van hun regels\n"
+    "      --pseudonyms  met --thorough: schuilnamen in plaats van sterretjes;\n"
+    "                  een schuilnaam houdt de lengte, de hoofdletters en de\n"
+    "                  plaatsen van klinkers, medeklinkers, letters met een\n"
+    "                  accent en cijfers, en is in het hele bestand dezelfde\n"
+    "                  voor hetzelfde woord; kies de sterretjes wanneer zelfs\n"
+    "                  de lengte van een zeldzame naam te veel zegt\n"
     "      --help      deze tekst tonen\n"
     "      --version   de versie tonen\n"
     "      --          einde van de opties: een volgende naam mag met - beginnen\n"
@@ -47,6 +53,7 @@ struct TCommandLine {
   bool version = false;
   bool quiet = false;
   bool thorough = false;
+  bool pseudonyms = false;
   bool unknownOption = false;
   std::vector<std::string> names;
 };
@@ -68,6 +75,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.quiet = true;
     } else if (argument == "--thorough") {
       line.thorough = true;
+    } else if (argument == "--pseudonyms") {
+      line.pseudonyms = true;
     } else {
       line.unknownOption = true;
     }
@@ -105,13 +114,20 @@ int RunCommandLine(const std::vector<std::string>& arguments) {
     std::fputs(kUsage, stderr);
     return kExitUsage;
   }
+  if (line.pseudonyms && !line.thorough) {
+    std::fputs("quillmask-cli: --pseudonyms werkt alleen samen met --thorough.\n", stderr);
+    return kExitUsage;
+  }
 
   TConsoleProgress progress(stderr, !line.quiet);
   TConsoleHost host;
   try {
     const TRunResult result =
         RunAnonymisation(line.names[0], line.names[1], progress, host,
-                         TRunOptions{.thorough = line.thorough, .acceptStreamInput = true, .dashIsStandardStream = true});
+                         TRunOptions{.thorough = line.thorough,
+                                     .pseudonyms = line.pseudonyms,
+                                     .acceptStreamInput = true,
+                                     .dashIsStandardStream = true});
     if (result.unmaskedLines > 0) {
       std::fprintf(stderr,
                    "quillmask-cli: %" PRIu64 " %s met naamdelen of andere persoonsgegevens ongemaskeerd gekopieerd; "

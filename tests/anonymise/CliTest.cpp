@@ -267,6 +267,29 @@ TEST(Cli, ExportWithExtraBlanksWarnsOfEveryUnmaskedValue) {
   EXPECT_TRUE(thorough.ends_with("\r\n0 TRLR\r\n"));
 }
 
+// Pseudonyms only with the thorough run; each run draws its own key.
+TEST(Cli, PseudonymsDifferFromRunToRunAndGiveNoOneAway) {
+  TTempFolder folder;
+  const std::string input = std::string(QUILLMASK_FIXTURES_DIR) + "/extra-blanks.ged";
+  const auto alone = RunCli({"--pseudonyms", input, folder / "copy.ged"}, folder);
+  EXPECT_EQ(alone.exitCode, 2);
+  EXPECT_EQ(alone.errorText, "quillmask-cli: --pseudonyms werkt alleen samen met --thorough.\n");
+  EXPECT_FALSE(fs::exists(folder / "copy.ged"));
+
+  std::vector<std::string> copies;
+  for (const char* name : {"first.ged", "second.ged"}) {
+    const auto result = RunCli({"-q", "--pseudonyms", "--thorough", input, folder / name}, folder);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.errorText, "");
+    copies.push_back(ReadFile(folder / name));
+    for (const char* secret : {"Hendrik", "Vermeulen", "Grietje", "Bakker", "Kerkstraat", "4211234", "grietje@"}) {
+      EXPECT_EQ(copies.back().find(secret), std::string::npos) << secret;
+    }
+    EXPECT_NE(copies.back().find("\r\n1 NAME "), std::string::npos);
+  }
+  EXPECT_NE(copies[0], copies[1]);
+}
+
 // Real files written by other programs: whatever line ends and encodings they
 // hold, the copy must follow the rules line for line.
 TEST(Corpus, EveryFileComesOutAsTheRulesSay) {

@@ -1,8 +1,8 @@
-// Reads every corpus file and its thorough copy with read-gedcom, a GEDCOM
-// reader written elsewhere, and fails when the reader takes the original but
-// not the copy, or finds other records in the copy than in the original less
-// its notes. Prints one line per file: the verdicts, the lines of both files
-// and the copy's masked values.
+// Reads every corpus file and its thorough copies, with asterisks and with
+// pseudonyms, with read-gedcom, a GEDCOM reader written elsewhere, and fails
+// when the reader takes the original but not a copy, or finds other records
+// in a copy than in the original less its notes. Prints one line per copy:
+// the verdicts, the lines of both files and the copy's masked values.
 // (UTF-16 files are counted with their zero bytes left out.)
 // Usage: node read-copies.js QUILLMASK_CLI CORPUS_DIR
 'use strict';
@@ -42,21 +42,24 @@ const maskCount = (file) => (fs.readFileSync(file, 'latin1').replace(/\0/g, '').
 let failures = 0;
 try {
   for (const original of filesUnder(corpus).sort()) {
-    const copy = path.join(work, 'copy.ged');
-    execFileSync(cli, ['--thorough', original, copy], { stdio: 'ignore' });
-    const before = read(original), after = read(copy);
-    let verdict = 'ok';
-    if (before.ok && !after.ok) verdict = `FAILED: the copy is refused (${after.error})`;
-    if (before.ok && after.ok) {
-      delete before.records.NOTE;
-      delete before.records.SNOTE;
-      const expected = JSON.stringify(before.records), found = JSON.stringify(after.records);
-      if (expected !== found) verdict = `FAILED: records ${found} instead of ${expected}`;
+    for (const options of [['--thorough'], ['--thorough', '--pseudonyms']]) {
+      const copy = path.join(work, 'copy.ged');
+      execFileSync(cli, [...options, original, copy], { stdio: 'ignore' });
+      const before = read(original), after = read(copy);
+      let verdict = 'ok';
+      if (before.ok && !after.ok) verdict = `FAILED: the copy is refused (${after.error})`;
+      if (before.ok && after.ok) {
+        delete before.records.NOTE;
+        delete before.records.SNOTE;
+        const expected = JSON.stringify(before.records), found = JSON.stringify(after.records);
+        if (expected !== found) verdict = `FAILED: records ${found} instead of ${expected}`;
+      }
+      if (verdict !== 'ok') failures++;
+      const reads = (result) => (result.ok ? 'read' : `refused (${result.error})`);
+      console.log(`${path.relative(corpus, original)} ${options.join(' ')}: original ${reads(before)}, ` +
+                  `copy ${reads(after)}; lines ${lineCount(original)} -> ${lineCount(copy)}, ` +
+                  `${maskCount(copy)} masked; ${verdict}`);
     }
-    if (verdict !== 'ok') failures++;
-    const reads = (result) => (result.ok ? 'read' : `refused (${result.error})`);
-    console.log(`${path.relative(corpus, original)}: original ${reads(before)}, copy ${reads(after)}; ` +
-                `lines ${lineCount(original)} -> ${lineCount(copy)}, ${maskCount(copy)} masked; ${verdict}`);
   }
 } finally {
   fs.rmSync(work, { recursive: true, force: true });

@@ -1,0 +1,66 @@
+#pragma once
+// Pseudonyms for the values the thorough filter masks, in place of the
+// asterisks: each word (a run of letters and digits) is replaced by one of
+// the same shape. A plain letter becomes a plain letter of the same case, a
+// vowel a vowel and a consonant a consonant; a digit becomes a digit; a
+// letter with a diacritic becomes one with a diacritic that takes as many
+// code units in the file's encoding; a letter of another script one of the
+// same script. Everything else stays where it is, except a character the
+// encoding does not let the pseudonym place in a class: that becomes "*".
+//
+// A word's pseudonym comes from a keyed hash (SipHash-2-4) of the word in
+// small letters, so the same word gives the same pseudonym wherever it
+// stands, with only its letter case following the original, and no table
+// of words is kept. The key is secret and new for each run: two runs give
+// different pseudonyms, and no one can find a name by trying names.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// How a file's bytes stand for characters, as far as its pseudonyms go.
+enum class TTextEncoding : std::uint8_t {
+  Unknown,  // no byte beyond ASCII is placed in a class
+  Ascii,
+  Utf8,
+  Ansi,   // Windows-1252 (and ISO 8859-1's letters)
+  IbmPc,  // code page 437
+  Ansel,  // combining diacritics before their letter
+  Utf16,
+};
+
+// The encoding a header's CHAR value names ("ANSEL", "UTF-8", "ANSI", ...);
+// Unknown for any other.
+TTextEncoding EncodingNamed(std::string_view value);
+
+// SipHash-2-4 of bytes under key.
+std::uint64_t SipHash24(const std::array<std::uint64_t, 2>& key, std::string_view bytes);
+
+class TPseudonyms {
+ public:
+  using TKey = std::array<std::uint64_t, 2>;
+
+  explicit TPseudonyms(const TKey& key) : key_(key) {}
+
+  // Appends the pseudonym of value, code units of a file in encoding, to
+  // out, a unit each.
+  void Replace(std::u32string_view value, TTextEncoding encoding, std::u32string& out);
+
+  // The same for a value in a file's code units (see CodeUnits.h).
+  template <class Units>
+  void Append(std::string_view value, TTextEncoding encoding, std::string& out) {
+    units_.clear();
+    for (std::size_t i = 0; i + Units::kWidth <= value.size(); i += Units::kWidth) {
+      units_.push_back(Units::At(value.data() + i));
+    }
+    pseudonym_.clear();
+    Replace(units_, encoding, pseudonym_);
+    for (char32_t unit : pseudonym_) Units::Put(out, unit);
+  }
+
+ private:
+  TKey key_;
+  std::u32string units_, pseudonym_;  // kept from value to value
+  std::string hashed_;
+};

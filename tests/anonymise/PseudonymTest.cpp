@@ -1,0 +1,307 @@
+// Pseudonyms in place of the asterisks: the shape each rule keeps, in every
+// encoding a file may be written in, the same pseudonym for the same word
+// wherever it stands, and copies of the corpus that differ from the
+// asterisk copy in the masked values only.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Pseudonyms.h"
+#include "ReferenceAnonymiser.h"
+#include "TempFolder.h"
+#include "TestSupport.h"
+#include "ThoroughLineFilter.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+constexpr TPseudonyms::TKey kKey{0x0123456789ABCDEF, 0xFEDCBA9876543210};
+constexpr TPseudonyms::TKey kOtherKey{42, 4242};
+
+std::string Pseudonymised(std::string_view input, const TPseudonyms::TKey& key = kKey, std::size_t chunk = 1 << 20) {
+  TStringSource source(input, chunk);
+  TStringOutput output;
+  TRecordingProgress progress;
+  AnonymiseStream(source, output, progress, TThoroughLineFilter(TPseudonyms(key)));
+  return output.bytes;
+}
+
+std::string WithAsterisks(std::string_view input) {
+  TStringSource source(input);
+  TStringOutput output;
+  TRecordingProgress progress;
+  AnonymiseStream<TThoroughLineFilter>(source, output, progress);
+  return output.bytes;
+}
+
+std::vector<std::string> SplitLines(std::string_view text, std::string_view lineEnd = "\r\n") {
+  std::vector<std::string> lines;
+  for (std::size_t end; (end = text.find(lineEnd)) != std::string_view::npos; text.remove_prefix(end + lineEnd.size())) {
+    lines.emplace_back(text.substr(0, end));
+  }
+  return lines;
+}
+
+// The value of the first line of copy that starts with prefix.
+std::string ValueAfter(std::string_view copy, std::string_view prefix) {
+  for (const std::string& line : SplitLines(copy)) {
+    if (line.starts_with(prefix)) return line.substr(prefix.size());
+  }
+  ADD_FAILURE() << "no line " << prefix;
+  return {};
+}
+
+// ---- A shape, read independently of the filter ----
+//
+// A letter each character: V v capital and small vowel, C c consonant, d
+// digit, A a capital and small letter with a diacritic, G g capital and
+// small Greek letter, * a masked character; anything else stands for itself.
+
+char PlainShape(unsigned char c) {
+  const std::string_view vowels = "aeiouyAEIOUY";
+  if (c >= '0' && c <= '9') return 'd';
+  const bool small = c >= 'a' && c <= 'z', capital = c >= 'A' && c <= 'Z';
+  if (!small && !capital) return static_cast<char>(c);
+  const bool vowel = vowels.find(static_cast<char>(c)) != std::string_view::npos;
+  return vowel ? (capital ? 'V' : 'v') : (capital ? 'C' : 'c');
+}
+
+// Latin-1 and Latin Extended-A letters: capital or small.
+char AccentedShape(char32_t c) {
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return 'A';
+  if (c >= 0xDF && c <= 0xFF && c != 0xF7) return 'a';
+  const bool oddCapitals = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+  if (c >= 0x100 && c <= 0x17F) return (c % 2 == 1) == oddCapitals ? 'A' : 'a';
+  if (c >= 0x391 && c <= 0x3A9) return 'G';
+  if (c >= 0x3B1 && c <= 0x3C9) return 'g';
+  return '?';
+}
+
+std::string ShapeUtf8(std::string_view text) {
+  std::string shape;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto first = static_cast<unsigned char>(text[i]);
+    if (first < 0x80) {
+      shape += PlainShape(first);
+      ++i;
+    } else {
+      const std::size_t length = first >= 0xE0 ? 3 : 2;
+      char32_t c = first & (length == 2 ? 0x1F : 0x0F);
+      for (std::size_t k = 1; k < length; ++k) c = c << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+      shape += AccentedShape(c);
+      i += length;
+    }
+  }
+  return shape;
+}
+
+std::string ShapeAnsi(std::string_view text) {
+  std::string shape;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == 0x8A || byte == 0x8C || byte == 0x8E || byte == 0x9F) {
+      shape += 'A';
+    } else if (byte == 0x9A || byte == 0x9C || byte == 0x9E) {
+      shape += 'a';
+    } else {
+      shape += byte < 0x80 ? PlainShape(byte) : AccentedShape(byte);
+    }
+  }
+  return shape;
+}
+
+std::string ShapeIbmPc(std::string_view text) {
+  const std::string_view capitals = "\x80\x8E\x8F\x90\x92\x99\x9A\xA5";
+  std::string shape;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      shape += PlainShape(byte);
+    } else if (byte <= 0xA5 && (byte < 0x9B || byte > 0x9F)) {
+      shape += capitals.find(c) != std::string_view::npos ? 'A' : 'a';
+    } else {
+      shape += '?';
+    }
+  }
+  return shape;
+}
+
+// ANSEL: combining marks before their letter count with it.
+std::string ShapeAnsel(std::string_view text) {
+  std::string shape;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0xE0 && byte <= 0xFE) {
+      while (i < text.size() && static_cast<unsigned char>(text[i]) >= 0xE0) ++i;
+      shape += i < text.size() && text[i] >= 'A' && text[i] <= 'Z' ? 'A' : 'a';
+    } else if (byte >= 0xA1 && byte <= 0xA6) {
+      shape += 'A';
+    } else if ((byte >= 0xB1 && byte <= 0xB6) || byte == 0xB8) {
+      shape += 'a';
+    } else {
+      shape += byte < 0x80 ? PlainShape(byte) : '?';
+    }
+  }
+  return shape;
+}
+
+std::string Utf16Le(std::u16string_view text) {
+  std::string bytes;
+  for (const char16_t unit : text) bytes += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+  return bytes;
+}
+
+std::string ShapeUtf16Le(std::string_view bytes) {
+  std::string shape;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const char32_t unit = static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8;
+    shape += unit < 0x80 ? PlainShape(static_cast<unsigned char>(unit)) : AccentedShape(unit);
+  }
+  return shape;
+}
+
+struct TShapeCase {
+  const char* name;
+  std::string input;   // a whole file
+  std::string prefix;  // of the copy's line whose value is looked at
+  std::string original;
+  std::string (*shapeOf)(std::string_view);
+  std::string shape;  // of the original, as the rule keeps it
+  friend void PrintTo(const TShapeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+std::string File(std::string_view charset, std::string_view line) {
+  return "0 HEAD\r\n1 CHAR "s + std::string(charset) + "\r\n0 @I1@ INDI\r\n" + std::string(line) + "\r\n0 TRLR\r\n";
+}
+
+class PseudonymShape : public testing::TestWithParam<TShapeCase> {};
+
+TEST_P(PseudonymShape, KeepsTheShapeAndNothingOfTheOriginal) {
+  const TShapeCase& c = GetParam();
+  for (const auto& key : {kKey, kOtherKey}) {
+    const std::string copy = Pseudonymised(c.input, key, 7);
+    const std::string value = ValueAfter(copy, c.prefix);
+    EXPECT_EQ(c.shapeOf(value), c.shape) << value;
+    // A masked character may have taken more bytes than its "*".
+    if (c.shape.find('*') == std::string::npos) {
+      EXPECT_EQ(value.size(), c.original.size()) << value;
+    }
+    EXPECT_NE(value, c.original);
+    // The rest of the copy is the asterisk copy's.
+    const std::vector<std::string> lines = SplitLines(copy), asterisks = SplitLines(WithAsterisks(c.input));
+    ASSERT_EQ(lines.size(), asterisks.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (!lines[i].starts_with(c.prefix)) {
+        EXPECT_EQ(lines[i], asterisks[i]);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, PseudonymShape,
+    testing::Values(
+        TShapeCase{"LetterCaseVowelsAndConsonants", File("UTF-8", "1 NAME Hendrik /VERMEULEN/"), "1 NAME ",
+                   "Hendrik /VERMEULEN/", ShapeUtf8, "Cvcccvc /CVCCVVCVC/"},
+        TShapeCase{"DigitsAndPunctuationStay", File("ASCII", "1 PHON +31 (0)38-421.12 34"), "1 PHON ",
+                   "+31 (0)38-421.12 34", ShapeUtf8, "+dd (d)dd-ddd.dd dd"},
+        TShapeCase{"AnEmailAddressStaysOne", File("ASCII", "1 EMAIL g.bakker@example.nl"), "1 EMAIL ",
+                   "g.bakker@example.nl", ShapeUtf8, "c.cvccvc@vcvcccv.cc"},
+        TShapeCase{"DiacriticsInUtf8", File("UTF-8", "1 NAME Geneviève /Ærøskøbing/"), "1 NAME ",
+                   "Geneviève /Ærøskøbing/", ShapeUtf8, "Cvcvcvacv /Acaccacvcc/"},
+        TShapeCase{"DiacriticsAfterAByteOrderMark", "\xEF\xBB\xBF" + File("ANSI", "1 SURN Müller"), "1 SURN ",
+                   "Müller", ShapeUtf8, "Caccvc"},
+        // A Greek letter with an accent is none this knows.
+        TShapeCase{"OtherScriptsInUtf8", File("UTF-8", "2 GIVN Σοφία"), "2 GIVN ", "Σοφία", ShapeUtf8, "Ggg*g"},
+        TShapeCase{"DiacriticsInAnsi", File("ANSI", "1 NAME Genevi\xE8ve /\xC6r\xF8/ \x8A"), "1 NAME ",
+                   "Genevi\xE8ve /\xC6r\xF8/ \x8A", ShapeAnsi, "Cvcvcvacv /Aca/ A"},
+        TShapeCase{"DiacriticsInIbmPc", File("IBMPC", "1 NAME M\x81ller /\x8Ez\x87/"), "1 NAME ",
+                   "M\x81ller /\x8Ez\x87/", ShapeIbmPc, "Caccvc /Aca/"},
+        TShapeCase{"DiacriticsInAnsel", File("ANSEL", "1 NAME M\xE8uller /\xA5r\xB2/"), "1 NAME ",
+                   "M\xE8uller /\xA5r\xB2/", ShapeAnsel, "Caccvc /Aca/"},
+        TShapeCase{"BytesAnAsciiFileCannotPlaceAreMasked", File("ASCII", "1 NAME Ren\xE9 /Caf\xC3\xA9/"), "1 NAME ",
+                   "Ren\xE9 /Caf\xC3\xA9/", ShapeUtf8, "Cvc* /Cvc**/"},
+        TShapeCase{"WithoutACharLineNoByteBeyondAsciiIsPlaced", "0 HEAD\r\n1 NAME Jos\xE9\r\n0 TRLR\r\n", "1 NAME ",
+                   "Jos\xE9", ShapeUtf8, "Cvc*"},
+        TShapeCase{"SymbolsBeyondAsciiAreMasked", File("UTF-8", "1 ADDR Straße 5 € ✓"), "1 ADDR ",
+                   "Straße 5 € ✓", ShapeUtf8, "Cccvav d * *"}),
+    [](const testing::TestParamInfo<TShapeCase>& param) { return param.param.name; });
+
+TEST(PseudonymShape, Utf16KeepsDiacriticsAndScripts) {
+  const std::string input = "\xFF\xFE"s + Utf16Le(u"0 HEAD\r\n1 CHAR UNICODE\r\n1 NAME Zoë /Wąs/ Ωμέγα\r\n");
+  const std::string copy = Pseudonymised(input, kKey, 5);
+  const std::string prefix = Utf16Le(u"1 NAME ");
+  const std::size_t at = copy.find(prefix) + prefix.size();
+  const std::string value = copy.substr(at, copy.find(Utf16Le(u"\r\n"), at) - at);
+  EXPECT_EQ(ShapeUtf16Le(value), "Cva /Cac/ Gg*gg");
+  EXPECT_NE(value, Utf16Le(u"Zoë /Wąs/ Ωμέγα"));
+}
+
+TEST(Pseudonyms, TheSameWordGivesTheSamePseudonymWhereverItStands) {
+  const std::string copy = Pseudonymised(
+      "0 HEAD\n0 @I1@ INDI\n1 NAME Jan /Jansen/\n2 GIVN Jan\n2 SURN JANSEN\n0 @I2@ INDI\n1 NAME Piet /jansen/\n"
+      "1 ADDR Jansenlaan 1\n0 TRLR\n");
+  const std::string name = ValueAfter(copy, "1 NAME "), given = ValueAfter(copy, "2 GIVN ");
+  const std::string surname = ValueAfter(copy, "2 SURN ");
+  const std::string jan = name.substr(0, 3), jansen = name.substr(5, 6);
+  EXPECT_EQ(given, jan);
+  std::string capitals = jansen;
+  for (char& c : capitals) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  EXPECT_EQ(surname, capitals);
+  const std::vector<std::string> lines = SplitLines(copy);
+  std::string small = jansen;
+  small[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(small[0])));
+  EXPECT_EQ(lines[6].substr(lines[6].find('/') + 1, 6), small);
+  // Another word gives another pseudonym.
+  EXPECT_NE(ValueAfter(copy, "1 ADDR ").substr(0, 6), jansen);
+}
+
+TEST(Pseudonyms, AnotherKeyGivesOtherPseudonyms) {
+  const std::string input = File("UTF-8", "1 NAME Hendrik Jan /Vermeulen/");
+  EXPECT_EQ(Pseudonymised(input), Pseudonymised(input, kKey, 3));
+  EXPECT_NE(Pseudonymised(input), Pseudonymised(input, kOtherKey));
+}
+
+// SipHash-2-4's reference vectors: key 00 01 ... 0f, messages 00 01 ...
+TEST(Pseudonyms, KeyedHashIsSipHash24) {
+  const std::array<std::uint64_t, 2> key{0x0706050403020100, 0x0F0E0D0C0B0A0908};
+  EXPECT_EQ(SipHash24(key, ""), 0x726FDB47DD0E0E31U);
+  EXPECT_EQ(SipHash24(key, "\x00\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e"s), 0xA129CA6149BE45E5U);
+}
+
+// ---- The corpus ----
+
+TEST(PseudonymCorpus, CopiesDifferFromTheAsteriskCopyInTheMaskedValuesOnly) {
+  if (!std::filesystem::is_directory(QUILLMASK_CORPUS_DIR)) GTEST_SKIP() << "no corpus at " << QUILLMASK_CORPUS_DIR;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(QUILLMASK_CORPUS_DIR)) {
+    if (!entry.is_regular_file() || entry.path().extension() == ".md") continue;
+    SCOPED_TRACE(entry.path().string());
+    const std::string input = ReadFile(entry.path().string());
+    const std::string copy = Pseudonymised(input, kKey, 4096);
+    EXPECT_EQ(copy, Pseudonymised(input, kKey, 333));
+    EXPECT_NE(copy, Pseudonymised(input, kOtherKey, 4096));
+
+    const std::vector<std::string> asterisks = SplitLines(NarrowOutput(input, WithAsterisks(input)));
+    const std::vector<std::string> pseudonyms = SplitLines(NarrowOutput(input, copy));
+    ASSERT_EQ(pseudonyms.size(), asterisks.size());
+    for (std::size_t i = 0; i < asterisks.size(); ++i) {
+      const std::string& masked = asterisks[i];
+      std::size_t value = masked.size();
+      for (const std::string_view mask : {" ******", " ++++++ /******/"}) {
+        if (masked.ends_with(mask)) value = masked.size() - mask.size() + 1;
+      }
+      if (value == masked.size()) {
+        EXPECT_EQ(pseudonyms[i], masked);
+      } else {
+        EXPECT_EQ(pseudonyms[i].substr(0, value), masked.substr(0, value));
+        EXPECT_GT(pseudonyms[i].size(), value) << masked;
+      }
+    }
+  }
+}
+
+}  // namespace
