@@ -83,3 +83,7 @@ std::string ReadMakerLogo() { return ReadMaker("Logo"); }
 
 bool ReadThoroughChoice() { return ReadProgram("Grondig") == "1"; }
 void WriteThoroughChoice(bool thorough) { WriteAll(kProgramBase, "Programma\\", {{"Grondig", thorough ? "1" : "0"}}); }
+bool ReadPseudonymChoice() { return ReadProgram("Schuilnamen") == "1"; }
+void WritePseudonymChoice(bool pseudonyms) {
+  WriteAll(kProgramBase, "Programma\\", {{"Schuilnamen", pseudonyms ? "1" : "0"}});
+}

@@ -34,3 +34,7 @@ std::string ReadMakerLogo();        // maker "Logo"
 // "Grondig" = "1" or "0" across starts; a missing value reads false.
 bool ReadThoroughChoice();
 void WriteThoroughChoice(bool thorough);
+// The window's choice of pseudonyms for thorough runs, kept beside it as
+// "Schuilnamen" = "1" or "0"; a missing value reads false.
+bool ReadPseudonymChoice();
+void WritePseudonymChoice(bool pseudonyms);

@@ -261,6 +261,14 @@ void TfrmQuillmask::CreatePopupMenu() {
   connect(pmnuQuillmaskGrondig, &QAction::triggered, this,
           [this] { CallHandler([this] { pmnuQuillmaskGrondigClick(); }); });
   pmnuQuillmask->addAction(pmnuQuillmaskGrondig);
+  // A choice within that choice: usable while thorough runs are on.
+  pmnuQuillmaskSchuilnamen = new QAction("Schuilnamen gebruiken", this);
+  pmnuQuillmaskSchuilnamen->setObjectName("pmnuQuillmaskSchuilnamen");
+  pmnuQuillmaskSchuilnamen->setCheckable(true);
+  pmnuQuillmaskSchuilnamen->setEnabled(false);
+  connect(pmnuQuillmaskSchuilnamen, &QAction::triggered, this,
+          [this] { CallHandler([this] { pmnuQuillmaskSchuilnamenClick(); }); });
+  pmnuQuillmask->addAction(pmnuQuillmaskSchuilnamen);
 }
 
 // One action is the menu item and the window's key: the key goes through
@@ -331,6 +339,8 @@ void TfrmQuillmask::FormActivate() {
     MailAddress = ReadMailAddress();
     HomepageAddress = ReadHomepageAddress();
     pmnuQuillmaskGrondig->setChecked(ReadThoroughChoice());
+    pmnuQuillmaskSchuilnamen->setChecked(ReadPseudonymChoice());
+    pmnuQuillmaskSchuilnamen->setEnabled(pmnuQuillmaskGrondig->isChecked());
   }
   if (const QString file = FirstArgument(commandLine_); !file.isEmpty()) edtBestandOpenen->setText(AbsoluteName(file));
 }
@@ -363,7 +373,10 @@ void TfrmQuillmask::tbtnOpslaanClick() {
 void TfrmQuillmask::tbtnUitvoerenClick() {
   ClearUpperVectorRegisters();
   const TRunResult result = RunAnonymisation(FileName(*edtBestandOpenen), FileName(*edtBestandOpslaan),
-                                             *sbarQuillmask, *this, {.thorough = pmnuQuillmaskGrondig->isChecked()});
+                                             *sbarQuillmask, *this,
+                                             {.thorough = pmnuQuillmaskGrondig->isChecked(),
+                                              .pseudonyms = pmnuQuillmaskSchuilnamen->isEnabled() &&
+                                                            pmnuQuillmaskSchuilnamen->isChecked()});
   if (result.unmaskedLines > 0) {
     ShowMessage(QStringLiteral("De kopie bevat nog %1 %2 met naamdelen of andere persoonsgegevens. Kies \"%3\" in "
                                "het menu onder de rechtermuisknop om ook die te maskeren.")
@@ -383,7 +396,12 @@ void TfrmQuillmask::pmnuQuillmaskHomepageClick() { OpenHomepage(HomepageAddress)
 
 void TfrmQuillmask::pmnuQuillmaskInfoClick() { ShowModal(*frmvtInfoTool); }
 
-void TfrmQuillmask::pmnuQuillmaskGrondigClick() { WriteThoroughChoice(pmnuQuillmaskGrondig->isChecked()); }
+void TfrmQuillmask::pmnuQuillmaskGrondigClick() {
+  WriteThoroughChoice(pmnuQuillmaskGrondig->isChecked());
+  pmnuQuillmaskSchuilnamen->setEnabled(pmnuQuillmaskGrondig->isChecked());
+}
+
+void TfrmQuillmask::pmnuQuillmaskSchuilnamenClick() { WritePseudonymChoice(pmnuQuillmaskSchuilnamen->isChecked()); }
 
 // Coming back from a modal window is no new activation (that runs once, at
 // the first showing), so the fields and status texts stay as they were.

@@ -91,6 +91,7 @@ class TfrmQuillmask final : public QWidget, public IRunHost {
   void pmnuQuillmaskHomepageClick();
   void pmnuQuillmaskInfoClick();
   void pmnuQuillmaskGrondigClick();
+  void pmnuQuillmaskSchuilnamenClick();
 
   const QStringList commandLine_;
   const QString startFolder_;
@@ -119,6 +120,7 @@ class TfrmQuillmask final : public QWidget, public IRunHost {
   QAction* pmnuQuillmaskHomepage;
   QAction* pmnuQuillmaskInfo;
   QAction* pmnuQuillmaskGrondig;
+  QAction* pmnuQuillmaskSchuilnamen;
   TfrmHelp* frmHelp;
   TfrmvtInfoTool* frmvtInfoTool;
 };

@@ -723,6 +723,18 @@ void MainWindowTest::runTellsOfUnmaskedValuesAndRunsThoroughWhenChosen() {
   Click("tbtnUitvoeren");
   QCOMPARE(ReadFile(folder_->filePath("kopie.ged")),
            "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME ++++++ /******/\r\n2 GIVN ******\r\n2 SURN ******\r\n0 TRLR\r\n");
+
+  // With pseudonyms the name keeps its shape, the same in every line.
+  Child<QAction>(*window_, "pmnuQuillmaskSchuilnamen")->trigger();
+  Click("tbtnUitvoeren");
+  const QStringList lines = QString::fromLatin1(ReadFile(folder_->filePath("kopie.ged"))).split("\r\n");
+  QCOMPARE(lines.size(), 7);
+  const QRegularExpression name("^1 NAME ([A-Z][a-z]{2}) /([A-Z][a-z]{3})/$");
+  const QRegularExpressionMatch parts = name.match(lines[2]);
+  QVERIFY2(parts.hasMatch(), qPrintable(lines[2]));
+  QVERIFY(parts.captured(1) != "Jan" && parts.captured(2) != "Smit");
+  QCOMPARE(lines[3], "2 GIVN " + parts.captured(1));
+  QCOMPARE(lines[4], "2 SURN " + parts.captured(2));
   QVERIFY(!unexpected.Answered());
 }
 

@@ -180,6 +180,7 @@ void PopupMenuTest::menuItems() {
       {"pmnuQuillmaskEmail", "Email", "F10"}, {"pmnuQuillmaskHomepage", "Homepage", "F11"},
       {"pmnuRostermarkLijn02", nullptr, ""},  {"pmnuQuillmaskInfo", "Info", "F12"},
       {"pmnuRostermarkLijn03", nullptr, ""},  {"pmnuQuillmaskGrondig", "Grondig anonimiseren", ""},
+      {"pmnuQuillmaskSchuilnamen", "Schuilnamen gebruiken", ""},
   };
   const QList<QAction*> actions = Menu().actions();
   QCOMPARE(actions.size(), std::size(items));
@@ -195,8 +196,9 @@ void PopupMenuTest::menuItems() {
       continue;
     }
     QCOMPARE(action->text(), item.caption);
-    QVERIFY(action->isEnabled());
-    // The one item without a key is a choice, not a command.
+    // Pseudonyms wait for thorough runs to be chosen.
+    QCOMPARE(action->isEnabled(), action->objectName() != "pmnuQuillmaskSchuilnamen");
+    // The items without a key are choices, not commands.
     QCOMPARE(action->isCheckable(), !*item.key);
     if (!*item.key) {
       shown << item.caption;
@@ -384,32 +386,40 @@ void PopupMenuTest::keysWhileWindowOpen() {
   QCOMPARE(HandedOver(recorded), QStringList{QString::fromStdString(HomepageAddress)});
 }
 
-// Chosen in the open menu, the item is checked and stays so in the store:
+// Chosen in the open menu, an item is checked and stays so in the store:
 // the next start shows it checked, and choosing it again turns it off.
+// Pseudonyms can be chosen only while thorough runs are on.
 void PopupMenuTest::thoroughChoiceKeptAcrossStarts() {
-  const auto choose = [this] {
-    QAction* item = Child<QAction>(*window_, "pmnuQuillmaskGrondig");
+  const auto item = [this](const char* name) { return Child<QAction>(*window_, name); };
+  const auto choose = [this, &item](const char* name) {
     Menu().popup(window_->mapToGlobal(QPoint(20, 60)));
     QVERIFY(QTest::qWaitForWindowExposed(&Menu()));
-    QTest::mouseClick(&Menu(), Qt::LeftButton, {}, Menu().actionGeometry(item).center());
+    QTest::mouseClick(&Menu(), Qt::LeftButton, {}, Menu().actionGeometry(item(name)).center());
     QVERIFY(!Menu().isVisible());
   };
-  const auto checked = [this] { return Child<QAction>(*window_, "pmnuQuillmaskGrondig")->isChecked(); };
+  const auto checked = [&item](const char* name) { return item(name)->isChecked(); };
 
   ShowWindow();
-  QVERIFY(!checked());
-  choose();
-  QVERIFY(checked());
+  QVERIFY(!checked("pmnuQuillmaskGrondig"));
+  QVERIFY(!item("pmnuQuillmaskSchuilnamen")->isEnabled());
+  choose("pmnuQuillmaskGrondig");
+  QVERIFY(checked("pmnuQuillmaskGrondig"));
   QVERIFY(ReadThoroughChoice());
+  choose("pmnuQuillmaskSchuilnamen");
+  QVERIFY(checked("pmnuQuillmaskSchuilnamen"));
+  QVERIFY(ReadPseudonymChoice());
 
   window_.reset();
   ShowWindow();
-  QVERIFY(checked());
-  choose();
-  QVERIFY(!checked());
+  QVERIFY(checked("pmnuQuillmaskGrondig"));
+  QVERIFY(checked("pmnuQuillmaskSchuilnamen"));
+  choose("pmnuQuillmaskGrondig");
+  QVERIFY(!checked("pmnuQuillmaskGrondig"));
+  QVERIFY(!item("pmnuQuillmaskSchuilnamen")->isEnabled());
   window_.reset();
   ShowWindow();
-  QVERIFY(!checked());
+  QVERIFY(!checked("pmnuQuillmaskGrondig"));
+  QVERIFY(!item("pmnuQuillmaskSchuilnamen")->isEnabled());
 }
 
 QTEST_MAIN(PopupMenuTest)
