@@ -1,6 +1,7 @@
 #include "Pseudonyms.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -114,6 +115,7 @@ struct TChar {
   std::size_t units = 1;
   TKind kind = TKind::Kept;
   bool capital = false;
+  bool vowel = false;       // of a plain letter, also under ANSEL's marks
   char32_t small = 0;       // the letter in small letters: what the pseudonym depends on
   std::uint8_t detail = 0;  // Marked: the number of marks; Script: its index in kScripts
   std::uint32_t marks = 0;  // Marked: the marks, a byte each
@@ -124,7 +126,8 @@ TChar Plain(char32_t c) {
   const bool capital = c >= 'A' && c <= 'Z';
   const char32_t small = capital ? c + 32 : c;
   if (small >= 'a' && small <= 'z') {
-    ch.kind = kVowels.find(small) != std::u32string_view::npos ? TKind::Vowel : TKind::Consonant;
+    ch.vowel = kVowels.find(small) != std::u32string_view::npos;
+    ch.kind = ch.vowel ? TKind::Vowel : TKind::Consonant;
     ch.capital = capital;
     ch.small = small;
   } else if (c >= '0' && c <= '9') {
@@ -175,8 +178,26 @@ TChar Letter(char32_t c) {
   return ch;
 }
 
+// A unit of a value: a byte of a file of bytes, a UTF-16 unit otherwise.
+template <class Unit>
+char32_t UnitValue(Unit unit) {
+  return static_cast<char32_t>(static_cast<std::make_unsigned_t<Unit>>(unit));
+}
+
+template <class Unit>
+class TUnitView {
+ public:
+  explicit TUnitView(std::basic_string_view<Unit> units) : units_(units) {}
+  char32_t operator[](std::size_t at) const { return UnitValue(units_[at]); }
+  std::size_t size() const { return units_.size(); }
+
+ private:
+  std::basic_string_view<Unit> units_;
+};
+
 // The character that starts at units[at] in encoding.
-TChar CharAt(std::u32string_view units, std::size_t at, TTextEncoding encoding) {
+template <class Unit>
+TChar CharAt(TUnitView<Unit> units, std::size_t at, TTextEncoding encoding) {
   const char32_t first = units[at];
   if (first < 128) return Plain(first);
   switch (encoding) {
@@ -206,8 +227,8 @@ TChar CharAt(std::u32string_view units, std::size_t at, TTextEncoding encoding) 
         for (; letter < units.size() && IsAnselMark(units[letter]); ++letter) marks = marks << 8 | units[letter];
         const TChar base = letter < units.size() ? Plain(units[letter]) : TChar{.kind = TKind::Unclassed};
         if (base.kind != TKind::Vowel && base.kind != TKind::Consonant) break;
-        return TChar{.units = letter + 1 - at, .kind = TKind::Marked, .capital = base.capital, .small = base.small,
-                     .detail = static_cast<std::uint8_t>(letter - at), .marks = marks};
+        return TChar{.units = letter + 1 - at, .kind = TKind::Marked, .capital = base.capital, .vowel = base.vowel,
+                     .small = base.small, .detail = static_cast<std::uint8_t>(letter - at), .marks = marks};
       }
       [[fallthrough]];
     case TTextEncoding::Ansi:
@@ -258,70 +279,94 @@ const TWritable& WritableIn(TTextEncoding encoding) {
 }
 
 // A letter beyond ASCII and below U+10000 as UTF-8, a byte a unit.
-void PutUtf8(char32_t c, std::u32string& out) {
+template <class Out>
+void PutUtf8(char32_t c, Out& out) {
+  using Unit = typename Out::value_type;
   if (c >= 0x800) {
-    out += static_cast<char32_t>(0xE0 | c >> 12);
-    out += static_cast<char32_t>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<Unit>(0xE0 | c >> 12);
+    out += static_cast<Unit>(0x80 | (c >> 6 & 0x3F));
   } else {
-    out += static_cast<char32_t>(0xC0 | c >> 6);
+    out += static_cast<Unit>(0xC0 | c >> 6);
   }
-  out += static_cast<char32_t>(0x80 | (c & 0x3F));
+  out += static_cast<Unit>(0x80 | (c & 0x3F));
 }
 
-// The next number of a word's sequence (SplitMix64).
-std::uint64_t Next(std::uint64_t& state) {
-  std::uint64_t z = state += 0x9E3779B97F4A7C15;
-  z = (z ^ z >> 30) * 0xBF58476D1CE4E5B9;
-  z = (z ^ z >> 27) * 0x94D049BB133111EB;
-  return z ^ z >> 31;
-}
+// The choices a word's pseudonym is drawn from: a SplitMix64 sequence
+// seeded with the word's hash, sixteen bits a choice.
+class TSequence {
+ public:
+  explicit TSequence(std::uint64_t seed) : state_(seed) {}
 
-char32_t Pick(std::u32string_view letters, std::uint64_t& state) { return letters[Next(state) % letters.size()]; }
+  // A number below count, which is at most a few hundred apart from a
+  // script's letters; eight bits a choice are enough below that.
+  std::size_t Below(std::size_t count) {
+    if (left_ == 0) {
+      std::uint64_t z = state_ += 0x9E3779B97F4A7C15;
+      z = (z ^ z >> 30) * 0xBF58476D1CE4E5B9;
+      z = (z ^ z >> 27) * 0x94D049BB133111EB;
+      bits_ = z ^ z >> 31;
+      left_ = 8;
+    }
+    const std::size_t choice = static_cast<std::size_t>(((bits_ & 0xFF) * count) >> 8);
+    bits_ >>= 8;
+    --left_;
+    return choice;
+  }
 
-// A plain letter of ch's kind and case.
-char32_t PlainLike(const TChar& ch, std::uint64_t& state) {
-  const char32_t small = Pick(ch.kind == TKind::Vowel || kVowels.find(ch.small) != std::u32string_view::npos
-                                  ? kVowels
-                                  : kConsonants,
-                              state);
+  // A number below count, for counts in the thousands (a script's letters).
+  std::size_t WideBelow(std::size_t count) {
+    return (Below(256) << 16 | Below(256) << 8 | Below(256)) * count >> 24;
+  }
+
+  char32_t Pick(std::u32string_view letters) { return letters[Below(letters.size())]; }
+
+ private:
+  std::uint64_t state_;
+  std::uint64_t bits_ = 0;
+  int left_ = 0;
+};
+
+// A plain letter of ch's kind and case, or a digit.
+inline char32_t PlainLike(const TChar& ch, TSequence& sequence) {
+  if (ch.kind == TKind::Digit) return static_cast<char32_t>('0' + sequence.Below(10));
+  const char32_t small = ch.vowel ? kVowels[sequence.Below(kVowels.size())] : kConsonants[sequence.Below(kConsonants.size())];
   return ch.capital ? small - 32 : small;
 }
 
-void PutPseudonym(const TChar& ch, TTextEncoding encoding, std::uint64_t& state, std::u32string& out) {
+template <class Out>
+void PutLetter(char32_t c, TTextEncoding encoding, Out& out) {
+  if (encoding == TTextEncoding::Utf8) {
+    PutUtf8(c, out);
+  } else {
+    out += static_cast<typename Out::value_type>(c);
+  }
+}
+
+template <class Out>
+void PutPseudonym(const TChar& ch, TTextEncoding encoding, TSequence& sequence, Out& out) {
+  using Unit = typename Out::value_type;
   switch (ch.kind) {
     case TKind::Vowel:
     case TKind::Consonant:
-      out += PlainLike(ch, state);
-      return;
     case TKind::Digit:
-      out += static_cast<char32_t>('0' + Next(state) % 10);
+      out += static_cast<Unit>(PlainLike(ch, sequence));
       return;
     case TKind::Marked:
-      for (std::size_t i = 0; i < ch.detail; ++i) out += Pick(kAnselMarks, state);
-      out += PlainLike(ch, state);
+      for (std::size_t i = 0; i < ch.detail; ++i) out += static_cast<Unit>(sequence.Pick(kAnselMarks));
+      out += static_cast<Unit>(PlainLike(ch, sequence));
       return;
     case TKind::AccentedVowel:
     case TKind::AccentedConsonant: {
       const TWritable& writable = WritableIn(encoding);
       const auto& pairs = ch.kind == TKind::AccentedVowel ? writable.vowels : writable.consonants;
-      const char32_t c = pairs[Next(state) % pairs.size()][ch.capital ? 0 : 1];
-      if (encoding == TTextEncoding::Utf8) {
-        PutUtf8(c, out);
-      } else {
-        out += c;
-      }
+      PutLetter(pairs[sequence.Below(pairs.size())][ch.capital ? 0 : 1], encoding, out);
       return;
     }
     case TKind::Script: {
       const TScript& script = kScripts[ch.detail];
-      char32_t c = script.first + static_cast<char32_t>(Next(state) % script.count);
+      char32_t c = script.first + static_cast<char32_t>(sequence.WideBelow(script.count));
       if (c == script.gap) c += 1;
-      if (ch.capital) c -= script.capitalOffset;
-      if (encoding == TTextEncoding::Utf8) {
-        PutUtf8(c, out);
-      } else {
-        out += c;
-      }
+      PutLetter(ch.capital ? c - script.capitalOffset : c, encoding, out);
       return;
     }
     case TKind::Kept:
@@ -330,42 +375,76 @@ void PutPseudonym(const TChar& ch, TTextEncoding encoding, std::uint64_t& state,
   }
 }
 
-std::uint64_t Rotate(std::uint64_t x, int bits) { return x << bits | x >> (64 - bits); }
+// What a word's pseudonym depends on, a character at a time: the character
+// in small letters as UTF-8, after the marks of an ANSEL letter.
+template <class Hash>
+void PutFolded(const TChar& ch, Hash& hash) {
+  for (std::uint32_t marks = ch.marks; marks != 0; marks >>= 8) hash.Add(static_cast<unsigned char>(marks & 0xFF));
+  std::string utf8;
+  PutUtf8(ch.small, utf8);
+  for (const char byte : utf8) hash.Add(static_cast<unsigned char>(byte));
+}
+
+// SipHash-2-4, fed a byte at a time.
+class TSipHash {
+ public:
+  explicit TSipHash(const std::array<std::uint64_t, 2>& key)
+      : v0_(key[0] ^ 0x736F6D6570736575), v1_(key[1] ^ 0x646F72616E646F6D), v2_(key[0] ^ 0x6C7967656E657261),
+        v3_(key[1] ^ 0x7465646279746573) {}
+
+  void Add(unsigned char byte) {
+    block_ |= std::uint64_t{byte} << shift_;
+    ++length_;
+    shift_ += 8;
+    if (shift_ == 64) {
+      Eat(block_);
+      block_ = 0;
+      shift_ = 0;
+    }
+  }
+
+  std::uint64_t Finish() {
+    Eat(block_ | std::uint64_t{length_ & 0xFF} << 56);
+    v2_ ^= 0xFF;
+    for (int i = 0; i < 4; ++i) Round();
+    return v0_ ^ v1_ ^ v2_ ^ v3_;
+  }
+
+ private:
+  static std::uint64_t Rotate(std::uint64_t x, int bits) { return x << bits | x >> (64 - bits); }
+
+  void Round() {
+    v0_ += v1_;
+    v1_ = Rotate(v1_, 13) ^ v0_;
+    v0_ = Rotate(v0_, 32);
+    v2_ += v3_;
+    v3_ = Rotate(v3_, 16) ^ v2_;
+    v0_ += v3_;
+    v3_ = Rotate(v3_, 21) ^ v0_;
+    v2_ += v1_;
+    v1_ = Rotate(v1_, 17) ^ v2_;
+    v2_ = Rotate(v2_, 32);
+  }
+
+  void Eat(std::uint64_t m) {
+    v3_ ^= m;
+    Round();
+    Round();
+    v0_ ^= m;
+  }
+
+  std::uint64_t v0_, v1_, v2_, v3_;
+  std::uint64_t block_ = 0;
+  std::uint64_t length_ = 0;
+  unsigned shift_ = 0;
+};
 
 }  // namespace
 
 std::uint64_t SipHash24(const std::array<std::uint64_t, 2>& key, std::string_view bytes) {
-  std::uint64_t v0 = key[0] ^ 0x736F6D6570736575, v1 = key[1] ^ 0x646F72616E646F6D;
-  std::uint64_t v2 = key[0] ^ 0x6C7967656E657261, v3 = key[1] ^ 0x7465646279746573;
-  auto round = [&] {
-    v0 += v1;
-    v1 = Rotate(v1, 13) ^ v0;
-    v0 = Rotate(v0, 32);
-    v2 += v3;
-    v3 = Rotate(v3, 16) ^ v2;
-    v0 += v3;
-    v3 = Rotate(v3, 21) ^ v0;
-    v2 += v1;
-    v1 = Rotate(v1, 17) ^ v2;
-    v2 = Rotate(v2, 32);
-  };
-  auto eat = [&](std::uint64_t m) {
-    v3 ^= m;
-    round();
-    round();
-    v0 ^= m;
-  };
-  auto littleEndian = [](std::string_view eight) {
-    std::uint64_t m = 0;
-    for (std::size_t i = eight.size(); i-- > 0;) m = m << 8 | static_cast<unsigned char>(eight[i]);
-    return m;
-  };
-  const std::size_t whole = bytes.size() / 8 * 8;
-  for (std::size_t i = 0; i < whole; i += 8) eat(littleEndian(bytes.substr(i, 8)));
-  eat(littleEndian(bytes.substr(whole)) | std::uint64_t{bytes.size() & 0xFF} << 56);
-  v2 ^= 0xFF;
-  for (int i = 0; i < 4; ++i) round();
-  return v0 ^ v1 ^ v2 ^ v3;
+  TSipHash hash(key);
+  for (const char byte : bytes) hash.Add(static_cast<unsigned char>(byte));
+  return hash.Finish();
 }
 
 TTextEncoding EncodingNamed(std::string_view value) {
@@ -384,36 +463,80 @@ TTextEncoding EncodingNamed(std::string_view value) {
   return TTextEncoding::Unknown;
 }
 
-void TPseudonyms::Replace(std::u32string_view value, TTextEncoding encoding, std::u32string& out) {
+// A plain character's part in a pseudonym, looked up by the character.
+struct TPlainShape {
+  std::uint8_t alphabet;  // 0: none, it stays; else its index in kAlphabets
+  std::uint8_t capital;   // how far the capital stands below its small letter
+};
+
+constexpr std::u32string_view kAlphabets[] = {U"", kVowels, kConsonants, U"0123456789"};
+
+constexpr auto PlainShapes() {
+  std::array<TPlainShape, 128> shapes{};
+  for (char32_t c = 0; c < 128; ++c) {
+    const char32_t small = c >= 'A' && c <= 'Z' ? c + 32 : c;
+    const auto capital = static_cast<std::uint8_t>(small != c ? 32 : 0);
+    for (std::uint8_t alphabet = 1; alphabet < std::size(kAlphabets); ++alphabet) {
+      if (kAlphabets[alphabet].find(small) != std::u32string_view::npos) shapes[c] = {alphabet, capital};
+    }
+  }
+  return shapes;
+}
+
+constexpr auto kPlainShapes = PlainShapes();
+
+template <class Unit>
+void TPseudonyms::Replace(std::basic_string_view<Unit> value, TTextEncoding encoding, std::basic_string<Unit>& out) {
+  const TUnitView<Unit> units(value);
   std::size_t at = 0;
   while (at < value.size()) {
-    const TChar ch = CharAt(value, at, encoding);
-    if (!IsWordKind(ch.kind)) {
-      if (ch.kind == TKind::Kept) {
-        out.append(value.substr(at, ch.units));
+    // The word that starts here, if any, and what its pseudonym depends on:
+    // a plain letter in small letters (a digit as it is) is its unit with
+    // the 0x20 bit set.
+    TSipHash hash(key_);
+    std::size_t end = at;
+    while (end < value.size()) {
+      if (const char32_t unit = units[end]; unit < 128) {
+        if (kPlainShapes[unit].alphabet == 0) break;
+        hash.Add(static_cast<unsigned char>(unit | 0x20));
+        ++end;
       } else {
-        out += U'*';
+        const TChar ch = CharAt(units, end, encoding);
+        if (!IsWordKind(ch.kind)) break;
+        PutFolded(ch, hash);
+        end += ch.units;
       }
-      at += ch.units;
+    }
+    if (end == at) {
+      if (units[at] < 128) {
+        out += value[at++];
+      } else {
+        out += static_cast<Unit>('*');
+        at += CharAt(units, at, encoding).units;
+      }
       continue;
     }
-    // A word: its letters in small letters give the sequence its pseudonym
-    // is drawn from.
-    hashed_.clear();
-    std::size_t end = at;
-    for (TChar letter = ch; IsWordKind(letter.kind);) {
-      for (const std::uint32_t part : {static_cast<std::uint32_t>(letter.small), letter.marks}) {
-        for (int byte = 0; byte < 4; ++byte) hashed_ += static_cast<char>(part >> (8 * byte));
-      }
-      end += letter.units;
-      if (end == value.size()) break;
-      letter = CharAt(value, end, encoding);
-    }
-    std::uint64_t state = SipHash24(key_, hashed_);
+    // A pseudonym takes as many units as its word.
+    TSequence sequence(hash.Finish());
+    std::size_t put = out.size();
+    out.resize(put + (end - at));
     while (at < end) {
-      const TChar letter = CharAt(value, at, encoding);
-      PutPseudonym(letter, encoding, state, out);
-      at += letter.units;
+      if (const char32_t unit = units[at]; unit < 128) {
+        const TPlainShape shape = kPlainShapes[unit];
+        const std::u32string_view alphabet = kAlphabets[shape.alphabet];
+        out[put++] = static_cast<Unit>(alphabet[sequence.Below(alphabet.size())] - shape.capital);
+        ++at;
+      } else {
+        const TChar ch = CharAt(units, at, encoding);
+        std::basic_string<Unit> letter;
+        PutPseudonym(ch, encoding, sequence, letter);
+        std::copy(letter.begin(), letter.end(), out.begin() + static_cast<std::ptrdiff_t>(put));
+        put += letter.size();
+        at += ch.units;
+      }
     }
   }
 }
+
+template void TPseudonyms::Replace(std::string_view, TTextEncoding, std::string&);
+template void TPseudonyms::Replace(std::u32string_view, TTextEncoding, std::u32string&);

@@ -43,24 +43,28 @@ class TPseudonyms {
 
   explicit TPseudonyms(const TKey& key) : key_(key) {}
 
-  // Appends the pseudonym of value, code units of a file in encoding, to
-  // out, a unit each.
-  void Replace(std::u32string_view value, TTextEncoding encoding, std::u32string& out);
+  // Appends the pseudonym of value, bytes of a file of bytes or units of a
+  // UTF-16 file, to out, a unit each.
+  template <class Unit>
+  void Replace(std::basic_string_view<Unit> value, TTextEncoding encoding, std::basic_string<Unit>& out);
 
   // The same for a value in a file's code units (see CodeUnits.h).
   template <class Units>
   void Append(std::string_view value, TTextEncoding encoding, std::string& out) {
-    units_.clear();
-    for (std::size_t i = 0; i + Units::kWidth <= value.size(); i += Units::kWidth) {
-      units_.push_back(Units::At(value.data() + i));
+    if constexpr (Units::kWidth == 1) {
+      Replace(value, encoding, out);
+    } else {
+      units_.clear();
+      for (std::size_t i = 0; i + Units::kWidth <= value.size(); i += Units::kWidth) {
+        units_.push_back(Units::At(value.data() + i));
+      }
+      pseudonym_.clear();
+      Replace(std::u32string_view(units_), encoding, pseudonym_);
+      for (char32_t unit : pseudonym_) Units::Put(out, unit);
     }
-    pseudonym_.clear();
-    Replace(units_, encoding, pseudonym_);
-    for (char32_t unit : pseudonym_) Units::Put(out, unit);
   }
 
  private:
   TKey key_;
   std::u32string units_, pseudonym_;  // kept from value to value
-  std::string hashed_;
 };

@@ -3,9 +3,10 @@
 # generated files shaped like real exports with CR LF, LF and CR line ends and
 # in UTF-16 (256 MiB each), all commands alternated and medians reported; an
 # awk program with the same rules (mawk, Debian's default awk, and GNU awk) on
-# the CR LF file; the thorough run (--thorough) against the default run on the
-# CR LF file; peak memory at 64 and 512 MiB; and the window's run against
-# quillmask-cli.
+# the CR LF file; the thorough run (--thorough) against the default run and
+# the run with pseudonyms (--thorough --pseudonyms) against the thorough run
+# on the CR LF file; peak memory at 64 and 512 MiB, with pseudonyms too; and
+# the window's run against quillmask-cli.
 # Usage: bench/run.sh BUILD_DIR
 # BENCH_ROUNDS sets the number of rounds (default 5), BENCH_MIB the size of
 # the timed files (default 256).
@@ -51,6 +52,7 @@ for round in $(seq "$rounds"); do
     record "cli-$kind" "$(seconds "$bin/quillmask-cli" "${input[$kind]}" "$data/out-cli.ged")"
   done
   record thorough "$(seconds "$bin/quillmask-cli" --thorough "${input[crlf]}" "$data/out-thorough.ged")"
+  record pseudonyms "$(seconds "$bin/quillmask-cli" --thorough --pseudonyms "${input[crlf]}" "$data/out-pseudonyms.ged")"
   if [ "$round" -le 3 ]; then
     for awk in mawk gawk; do
       record "$awk" "$(seconds sh -c 'LC_ALL=C exec "$1" -f "$2" "$3" > "$4"' sh "$awk" "$here/anonymise.awk" \
@@ -79,6 +81,7 @@ for awk in mawk gawk; do
   echo "  $awk, same rules, CR LF: $(median $awk) s = $(ratio "$(median $awk)" "$cli") x quillmask-cli   (target: at least 10)"
 done
 echo "  thorough run, CR LF: $(median thorough) s = $(ratio "$(median thorough)" "$cli") x the default run   (target: at most 2.0)"
+echo "  pseudonyms, CR LF: $(median pseudonyms) s = $(ratio "$(median pseudonyms)" "$(median thorough)") x the thorough run   (target: at most 1.3)"
 if [ -n "$window" ]; then
   win=$(median window)
   echo "  window under Xvfb, CR LF: $win s = $(ratio "$win" "$cli") x quillmask-cli   (target: at most 1.5)"
@@ -88,5 +91,10 @@ echo
 echo "Peak memory of quillmask-cli (KiB, CR LF; target: flat):"
 for size in 64 512; do
   echo "  $size MiB: $("$bin/measure" "$bin/quillmask-cli" "$(generate "$size" crlf)" "$data/out-mem.ged" 2>/dev/null | cut -d' ' -f2)"
+done
+echo "Peak memory with pseudonyms (KiB, CR LF; target: flat):"
+for size in 64 512; do
+  echo "  $size MiB: $("$bin/measure" "$bin/quillmask-cli" --thorough --pseudonyms "$(generate "$size" crlf)" \
+    "$data/out-mem.ged" 2>/dev/null | cut -d' ' -f2)"
 done
 rm -f "$data"/out-*.ged

@@ -3,7 +3,8 @@
 // rule-by-rule reference and against the properties every output must have,
 // and its count of unmasked values against the count's definition applied to
 // each line it copied; the thorough run's output must consist of
-// well-formed GEDCOM lines, and the thorough filter must write nothing for a
+// well-formed GEDCOM lines, with pseudonyms as with asterisks and differing in
+// the masked values only, and the thorough filter must write nothing for a
 // line inside a note.
 
 #include "FuzzChecks.h"
@@ -75,15 +76,20 @@ std::string UnmaskedCountViolation(std::string_view input, std::string_view outp
   return counted == recounted ? std::string() : Violation("unmasked count differs from the output's", output);
 }
 
-std::string ThoroughOutputViolation(std::string_view input, std::size_t chunk) {
+template <class Filter>
+std::string ThoroughOutput(std::string_view input, std::size_t chunk, Filter filter) {
   TStringSource source(input, chunk);
   TStringOutput output;
   TRecordingProgress progress;
-  AnonymiseStream<TThoroughLineFilter>(source, output, progress);
+  AnonymiseStream(source, output, progress, std::move(filter));
   std::string narrow = NarrowOutput(input, output.bytes);
   for (std::string_view mark : {"\xef\xbb\xbf", "\x80"}) {
     if (narrow.starts_with(mark)) narrow.erase(0, mark.size());
   }
+  return narrow;
+}
+
+std::string ThoroughOutputViolation(std::string_view input, std::string_view narrow) {
   std::string_view rest = narrow;
   while (!rest.empty()) {
     const std::size_t end = rest.find("\r\n");
@@ -93,6 +99,28 @@ std::string ThoroughOutputViolation(std::string_view input, std::size_t chunk) {
     }
     if (!IsWellFormed(rest.substr(0, end))) return Violation("thorough line not well-formed", rest.substr(0, end));
     rest.remove_prefix(end + 2);
+  }
+  return {};
+}
+
+// The copy with pseudonyms is the copy with asterisks but for the masked
+// values, line for line.
+std::string PseudonymOutputViolation(std::string_view asterisks, std::string_view pseudonyms) {
+  while (!asterisks.empty() || !pseudonyms.empty()) {
+    const std::size_t end = asterisks.find("\r\n"), pseudonymEnd = pseudonyms.find("\r\n");
+    if (end == std::string_view::npos || pseudonymEnd == std::string_view::npos) {
+      return asterisks == pseudonyms ? std::string() : Violation("pseudonym copy ends otherwise", pseudonyms);
+    }
+    const std::string_view masked = asterisks.substr(0, end), line = pseudonyms.substr(0, pseudonymEnd);
+    std::size_t value = masked.size();
+    for (const std::string_view mask : {" ******", " ++++++ /******/"}) {
+      if (masked.ends_with(mask) && !masked.ends_with("CONT ******")) value = masked.size() - mask.size() + 1;
+    }
+    if (value == masked.size() ? line != masked : line.substr(0, value) != masked.substr(0, value) || line.size() == value) {
+      return Violation("pseudonym line differs from the masked line", line);
+    }
+    asterisks.remove_prefix(end + 2);
+    pseudonyms.remove_prefix(pseudonymEnd + 2);
   }
   return {};
 }
@@ -176,8 +204,13 @@ std::string FuzzViolation(std::string_view data) {
   if (std::string violation = OutputPropertyViolation(NarrowOutput(input, output)); !violation.empty()) {
     return violation;
   }
-  for (std::string violation : {UnmaskedCountViolation(input, output, unmaskedLines),
-                                ThoroughOutputViolation(input, chunk), NothingWrittenInsideNotesViolation(input)}) {
+  const std::string asterisks = ThoroughOutput(input, chunk, TThoroughLineFilter());
+  const std::string pseudonyms =
+      ThoroughOutput(input, chunk, TThoroughLineFilter(TPseudonyms({0x5EED5EED5EED5EED, 0xC0FFEE})));
+  for (std::string violation :
+       {UnmaskedCountViolation(input, output, unmaskedLines), ThoroughOutputViolation(input, asterisks),
+        ThoroughOutputViolation(input, pseudonyms), PseudonymOutputViolation(asterisks, pseudonyms),
+        NothingWrittenInsideNotesViolation(input)}) {
     if (!violation.empty()) return violation;
   }
   return {};
