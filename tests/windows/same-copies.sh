@@ -2,7 +2,8 @@
 # Every corpus file, in a default and a thorough run and through standard
 # input and output, comes out of the Windows program under Wine byte for byte
 # as out of the Linux program built from the same tree, with the same
-# messages and exit status; so do the answers to wrong command lines.
+# messages and exit status; so do the answers to wrong command lines. Runs
+# with pseudonyms differ from each other, in the thorough copy's lines.
 # Usage: same-copies.sh LINUX-CLI WINDOWS-CLI CORPUS-FOLDER
 set -euo pipefail
 
@@ -59,6 +60,7 @@ missing.ged|out.ged
 in.ged| 
 in.ged|in.ged
 --bogus|in.ged|out.ged
+--pseudonyms|in.ged|out.ged
 in.ged
 --help
 --version
@@ -77,6 +79,17 @@ for side in linux windows; do
   mv 'uit Ærø 名前.ged' "$side.ged" || true
 done
 compare "names outside the ANSI code page"
+
+# Pseudonyms come from the system's random source: each run of the Windows
+# program gives other ones, in the lines of the thorough copy.
+printf '0 HEAD\n1 CHAR ANSI\n0 @I1@ INDI\n1 NAME Hendrik /Vermeulen/\n2 SURN VERMEULEN\n0 TRLR\n' >names.ged
+wine "$windows" -q --thorough names.ged thorough.ged
+for run in 1 2; do wine "$windows" -q --thorough --pseudonyms names.ged "pseudonyms$run.ged"; done
+if cmp -s pseudonyms1.ged pseudonyms2.ged || grep -q Vermeulen pseudonyms1.ged ||
+  [ "$(cut -c1-7 pseudonyms1.ged)" != "$(cut -c1-7 thorough.ged)" ]; then
+  echo "pseudonyms: the same in two runs, or not in the thorough copy's lines"
+  failed=$((failed + 1))
+fi
 
 echo "$compared runs compared, $failed differences"
 [ "$compared" -gt 0 ] && [ "$failed" -eq 0 ]
