@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,50 @@ TEST(Pseudonyms, KeyedHashIsSipHash24) {
 
 // ---- The corpus ----
 
+std::vector<std::string> WordsOf(std::string_view text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : std::string(text) + " ") {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+      word += c;
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  return words;
+}
+
+// The words of five letters or more of a file's name lines outside the
+// header, which names the exporting program: shorter ones a pseudonym may
+// well give by coincidence.
+std::set<std::string> NameWords(std::string_view text) {
+  std::vector<std::string> lines{""};
+  for (const char c : text) {
+    if (c == '\r' || c == '\n') {
+      lines.emplace_back();
+    } else {
+      lines.back() += c;
+    }
+  }
+  std::set<std::string> names;
+  bool header = false;
+  for (std::string line : lines) {
+    line.erase(0, line.find_first_not_of(" \t\r"));
+    if (line.starts_with("0 ")) header = line.starts_with("0 HEAD");
+    const std::size_t tag = line.find(' ');
+    if (header || tag == std::string::npos) continue;
+    const std::string rest = line.substr(tag + 1);
+    for (const char* name : {"NAME ", "GIVN ", "SURN "}) {
+      if (!rest.starts_with(name)) continue;
+      for (const std::string& word : WordsOf(rest.substr(5))) {
+        if (word.size() >= 5) names.insert(word);
+      }
+    }
+  }
+  return names;
+}
+
 TEST(PseudonymCorpus, CopiesDifferFromTheAsteriskCopyInTheMaskedValuesOnly) {
   if (!std::filesystem::is_directory(QUILLMASK_CORPUS_DIR)) GTEST_SKIP() << "no corpus at " << QUILLMASK_CORPUS_DIR;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(QUILLMASK_CORPUS_DIR)) {
@@ -288,6 +333,8 @@ TEST(PseudonymCorpus, CopiesDifferFromTheAsteriskCopyInTheMaskedValuesOnly) {
     const std::vector<std::string> asterisks = SplitLines(NarrowOutput(input, WithAsterisks(input)));
     const std::vector<std::string> pseudonyms = SplitLines(NarrowOutput(input, copy));
     ASSERT_EQ(pseudonyms.size(), asterisks.size());
+    // No word of a name line is left in a name's or surname's pseudonym.
+    const std::set<std::string> names = NameWords(NarrowOutput(input, input));
     for (std::size_t i = 0; i < asterisks.size(); ++i) {
       const std::string& masked = asterisks[i];
       std::size_t value = masked.size();
@@ -299,6 +346,10 @@ TEST(PseudonymCorpus, CopiesDifferFromTheAsteriskCopyInTheMaskedValuesOnly) {
       } else {
         EXPECT_EQ(pseudonyms[i].substr(0, value), masked.substr(0, value));
         EXPECT_GT(pseudonyms[i].size(), value) << masked;
+        if (!masked.ends_with("/******/") && masked.find(" SURN ") == std::string::npos) continue;
+        for (const std::string& word : WordsOf(pseudonyms[i].substr(value))) {
+          EXPECT_FALSE(names.contains(word)) << pseudonyms[i];
+        }
       }
     }
   }
