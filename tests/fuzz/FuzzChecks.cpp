@@ -112,9 +112,11 @@ std::string PseudonymOutputViolation(std::string_view asterisks, std::string_vie
       return asterisks == pseudonyms ? std::string() : Violation("pseudonym copy ends otherwise", pseudonyms);
     }
     const std::string_view masked = asterisks.substr(0, end), line = pseudonyms.substr(0, pseudonymEnd);
+    // A line that is no GEDCOM line stays "CONT ******" under the line before.
+    const bool notGedcom = masked.substr(masked.find(' ') + 1) == "CONT ******";
     std::size_t value = masked.size();
     for (const std::string_view mask : {" ******", " ++++++ /******/"}) {
-      if (masked.ends_with(mask) && !masked.ends_with("CONT ******")) value = masked.size() - mask.size() + 1;
+      if (masked.ends_with(mask) && !notGedcom) value = masked.size() - mask.size() + 1;
     }
     if (value == masked.size() ? line != masked : line.substr(0, value) != masked.substr(0, value) || line.size() == value) {
       return Violation("pseudonym line differs from the masked line", line);
