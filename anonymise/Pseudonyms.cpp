@@ -1,6 +1,8 @@
 #include "Pseudonyms.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -8,8 +10,9 @@ namespace {
 
 // ---- The letters ----
 
-constexpr std::u32string_view kVowels = U"aeiouy";
-constexpr std::u32string_view kConsonants = U"bcdfghjklmnpqrstvwxz";
+constexpr std::string_view kVowels = "aeiouy";
+constexpr std::string_view kConsonants = "bcdfghjklmnpqrstvwxz";
+constexpr std::string_view kDigits = "0123456789";
 
 // Letters with a diacritic, as pairs of a capital and its small letter.
 constexpr std::u32string_view kAccentedVowels =
@@ -115,10 +118,9 @@ struct TChar {
   std::size_t units = 1;
   TKind kind = TKind::Kept;
   bool capital = false;
-  bool vowel = false;       // of a plain letter, also under ANSEL's marks
   char32_t small = 0;       // the letter in small letters: what the pseudonym depends on
-  std::uint8_t detail = 0;  // Marked: the number of marks; Script: its index in kScripts
-  std::uint32_t marks = 0;  // Marked: the marks, a byte each
+  std::uint8_t detail = 0;  // Script: its index in kScripts
+  std::uint32_t marks = 0;  // Marked: its last four marks, a byte each
 };
 
 TChar Plain(char32_t c) {
@@ -126,8 +128,7 @@ TChar Plain(char32_t c) {
   const bool capital = c >= 'A' && c <= 'Z';
   const char32_t small = capital ? c + 32 : c;
   if (small >= 'a' && small <= 'z') {
-    ch.vowel = kVowels.find(small) != std::u32string_view::npos;
-    ch.kind = ch.vowel ? TKind::Vowel : TKind::Consonant;
+    ch.kind = kVowels.find(static_cast<char>(small)) != std::string_view::npos ? TKind::Vowel : TKind::Consonant;
     ch.capital = capital;
     ch.small = small;
   } else if (c >= '0' && c <= '9') {
@@ -139,28 +140,34 @@ TChar Plain(char32_t c) {
   return ch;
 }
 
-// A letter beyond ASCII by its code point; Unclassed if it is none this
-// knows.
-TChar Letter(char32_t c) {
-  TChar ch;
-  ch.kind = TKind::Unclassed;
+// The letters with a diacritic from U+00C0 to U+017F, by code point: each
+// one's kind, case and small letter, so a letter is classed with one load.
+constexpr char32_t kLatinFirst = 0xC0, kLatinEnd = 0x180;
+
+constexpr std::array<TChar, kLatinEnd - kLatinFirst> LatinLetters() {
+  std::array<TChar, kLatinEnd - kLatinFirst> letters{};
+  for (TChar& ch : letters) ch.kind = TKind::Unclassed;
   for (const auto& [pairs, kind] : {std::pair{kAccentedVowels, TKind::AccentedVowel},
                                    std::pair{kAccentedConsonants, TKind::AccentedConsonant}}) {
-    if (const std::size_t at = pairs.find(c); at != std::u32string_view::npos) {
-      ch.kind = kind;
-      ch.capital = at % 2 == 0;
-      ch.small = pairs[at | 1];
-      return ch;
+    for (std::size_t at = 0; at < pairs.size(); ++at) {
+      letters[pairs[at] - kLatinFirst] = {.kind = kind, .capital = at % 2 == 0, .small = pairs[at | 1]};
     }
   }
   for (const auto& [small, kind] : {std::pair{kSmallOnlyVowels, TKind::AccentedVowel},
                                    std::pair{kSmallOnlyConsonants, TKind::AccentedConsonant}}) {
-    if (small.find(c) != std::u32string_view::npos) {
-      ch.kind = kind;
-      ch.small = c;
-      return ch;
-    }
+    for (const char32_t c : small) letters[c - kLatinFirst] = {.kind = kind, .small = c};
   }
+  return letters;
+}
+
+constexpr auto kLatinLetters = LatinLetters();
+
+// A letter beyond ASCII by its code point; Unclassed if it is none this
+// knows.
+TChar Letter(char32_t c) {
+  if (c >= kLatinFirst && c < kLatinEnd) return kLatinLetters[c - kLatinFirst];
+  TChar ch;
+  ch.kind = TKind::Unclassed;
   for (std::size_t i = 0; i < std::size(kScripts); ++i) {
     const TScript& script = kScripts[i];
     const bool smallLetter = c >= script.first && c < script.first + script.count;
@@ -227,8 +234,8 @@ TChar CharAt(TUnitView<Unit> units, std::size_t at, TTextEncoding encoding) {
         for (; letter < units.size() && IsAnselMark(units[letter]); ++letter) marks = marks << 8 | units[letter];
         const TChar base = letter < units.size() ? Plain(units[letter]) : TChar{.kind = TKind::Unclassed};
         if (base.kind != TKind::Vowel && base.kind != TKind::Consonant) break;
-        return TChar{.units = letter + 1 - at, .kind = TKind::Marked, .capital = base.capital, .vowel = base.vowel,
-                     .small = base.small, .detail = static_cast<std::uint8_t>(letter - at), .marks = marks};
+        return TChar{.units = letter + 1 - at, .kind = TKind::Marked, .capital = base.capital,
+                     .small = base.small, .marks = marks};
       }
       [[fallthrough]];
     case TTextEncoding::Ansi:
@@ -292,25 +299,31 @@ void PutUtf8(char32_t c, Out& out) {
 }
 
 // The choices a word's pseudonym is drawn from: a SplitMix64 sequence
-// seeded with the word's hash, sixteen bits a choice.
+// seeded with the word's hash, eight bits a choice.
 class TSequence {
  public:
   explicit TSequence(std::uint64_t seed) : state_(seed) {}
 
   // A number below count, which is at most a few hundred apart from a
   // script's letters; eight bits a choice are enough below that.
-  std::size_t Below(std::size_t count) {
-    if (left_ == 0) {
-      std::uint64_t z = state_ += 0x9E3779B97F4A7C15;
-      z = (z ^ z >> 30) * 0xBF58476D1CE4E5B9;
-      z = (z ^ z >> 27) * 0x94D049BB133111EB;
-      bits_ = z ^ z >> 31;
-      left_ = 8;
-    }
-    const std::size_t choice = static_cast<std::size_t>(((bits_ & 0xFF) * count) >> 8);
+  std::size_t Below(std::size_t count) { return Byte() * count >> 8; }
+
+  // Eight bits.
+  std::size_t Byte() {
+    // A draw's bytes lie below a bit that marks the draw used up.
+    if (bits_ < 0x100) bits_ = Draw() | std::uint64_t{1} << (8 * kDrawBytes);
+    const auto byte = static_cast<std::size_t>(bits_ & 0xFF);
     bits_ >>= 8;
-    --left_;
-    return choice;
+    return byte;
+  }
+
+  // kDrawBytes bytes, the first in the lowest bits.
+  static constexpr std::size_t kDrawBytes = 7;
+  std::uint64_t Draw() {
+    std::uint64_t z = state_ += 0x9E3779B97F4A7C15;
+    z = (z ^ z >> 30) * 0xBF58476D1CE4E5B9;
+    z = (z ^ z >> 27) * 0x94D049BB133111EB;
+    return (z ^ z >> 31) >> 8;
   }
 
   // A number below count, for counts in the thousands (a script's letters).
@@ -323,14 +336,48 @@ class TSequence {
  private:
   std::uint64_t state_;
   std::uint64_t bits_ = 0;
-  int left_ = 0;
 };
 
-// A plain letter of ch's kind and case, or a digit.
+// What a plain letter or digit may become, by the eight bits drawn for it:
+// a letter of its kind and case, or a digit.
+using TPlainPicks = std::array<char, 256>;
+
+constexpr TPlainPicks PicksFrom(std::string_view letters, int capital) {
+  TPlainPicks picks{};
+  for (std::size_t byte = 0; byte < 256; ++byte) picks[byte] = static_cast<char>(letters[byte * letters.size() >> 8] - capital);
+  return picks;
+}
+
+constexpr TPlainPicks kPlainPicks[] = {PicksFrom(kVowels, 0), PicksFrom(kVowels, 32), PicksFrom(kConsonants, 0),
+                                       PicksFrom(kConsonants, 32), PicksFrom(kDigits, 0)};
+
+// Which of kPlainPicks a plain character takes, by the character; kStays
+// for one that is no letter or digit.
+constexpr std::uint8_t kStays = 0xFF;
+
+constexpr std::array<std::uint8_t, 128> PlainShapes() {
+  std::array<std::uint8_t, 128> shapes{};
+  for (int c = 0; c < 128; ++c) {
+    const bool capital = c >= 'A' && c <= 'Z';
+    const char small = static_cast<char>(capital ? c + 32 : c);
+    shapes[static_cast<std::size_t>(c)] = kVowels.find(small) != std::string_view::npos       ? 0 + capital
+                                          : kConsonants.find(small) != std::string_view::npos ? 2 + capital
+                                          : kDigits.find(small) != std::string_view::npos     ? 4
+                                                                                               : kStays;
+  }
+  return shapes;
+}
+
+constexpr auto kPlainShapes = PlainShapes();
+
+constexpr bool IsPlainWordUnit(char32_t unit) { return unit < 128 && kPlainShapes[unit] != kStays; }
+
+// The pseudonym of a plain letter or digit, by eight bits drawn for it.
+char PlainPseudonym(char32_t unit, std::size_t byte) { return kPlainPicks[kPlainShapes[unit]][byte]; }
+
+// A plain letter of ch's kind and case.
 inline char32_t PlainLike(const TChar& ch, TSequence& sequence) {
-  if (ch.kind == TKind::Digit) return static_cast<char32_t>('0' + sequence.Below(10));
-  const char32_t small = ch.vowel ? kVowels[sequence.Below(kVowels.size())] : kConsonants[sequence.Below(kConsonants.size())];
-  return ch.capital ? small - 32 : small;
+  return static_cast<unsigned char>(PlainPseudonym(ch.capital ? ch.small - 32 : ch.small, sequence.Byte()));
 }
 
 template <class Out>
@@ -346,13 +393,8 @@ template <class Out>
 void PutPseudonym(const TChar& ch, TTextEncoding encoding, TSequence& sequence, Out& out) {
   using Unit = typename Out::value_type;
   switch (ch.kind) {
-    case TKind::Vowel:
-    case TKind::Consonant:
-    case TKind::Digit:
-      out += static_cast<Unit>(PlainLike(ch, sequence));
-      return;
     case TKind::Marked:
-      for (std::size_t i = 0; i < ch.detail; ++i) out += static_cast<Unit>(sequence.Pick(kAnselMarks));
+      for (std::size_t i = 1; i < ch.units; ++i) out += static_cast<Unit>(sequence.Pick(kAnselMarks));
       out += static_cast<Unit>(PlainLike(ch, sequence));
       return;
     case TKind::AccentedVowel:
@@ -369,6 +411,9 @@ void PutPseudonym(const TChar& ch, TTextEncoding encoding, TSequence& sequence, 
       PutLetter(ch.capital ? c - script.capitalOffset : c, encoding, out);
       return;
     }
+    case TKind::Vowel:  // plain characters are written where they are read
+    case TKind::Consonant:
+    case TKind::Digit:
     case TKind::Kept:
     case TKind::Unclassed:
       return;
@@ -377,34 +422,30 @@ void PutPseudonym(const TChar& ch, TTextEncoding encoding, TSequence& sequence, 
 
 // What a word's pseudonym depends on, a character at a time: the character
 // in small letters as UTF-8, after the marks of an ANSEL letter.
-template <class Hash>
-void PutFolded(const TChar& ch, Hash& hash) {
-  for (std::uint32_t marks = ch.marks; marks != 0; marks >>= 8) hash.Add(static_cast<unsigned char>(marks & 0xFF));
-  std::string utf8;
-  PutUtf8(ch.small, utf8);
-  for (const char byte : utf8) hash.Add(static_cast<unsigned char>(byte));
+void AppendFolded(const TChar& ch, std::string& folded) {
+  for (std::uint32_t marks = ch.marks; marks != 0; marks >>= 8) folded += static_cast<char>(marks & 0xFF);
+  if (ch.small < 128) {
+    folded += static_cast<char>(ch.small);
+  } else {
+    PutUtf8(ch.small, folded);
+  }
 }
 
-// SipHash-2-4, fed a byte at a time.
+// SipHash-2-4's state.
 class TSipHash {
  public:
   explicit TSipHash(const std::array<std::uint64_t, 2>& key)
       : v0_(key[0] ^ 0x736F6D6570736575), v1_(key[1] ^ 0x646F72616E646F6D), v2_(key[0] ^ 0x6C7967656E657261),
         v3_(key[1] ^ 0x7465646279746573) {}
 
-  void Add(unsigned char byte) {
-    block_ |= std::uint64_t{byte} << shift_;
-    ++length_;
-    shift_ += 8;
-    if (shift_ == 64) {
-      Eat(block_);
-      block_ = 0;
-      shift_ = 0;
-    }
+  void Eat(std::uint64_t m) {
+    v3_ ^= m;
+    Round();
+    Round();
+    v0_ ^= m;
   }
 
   std::uint64_t Finish() {
-    Eat(block_ | std::uint64_t{length_ & 0xFF} << 56);
     v2_ ^= 0xFF;
     for (int i = 0; i < 4; ++i) Round();
     return v0_ ^ v1_ ^ v2_ ^ v3_;
@@ -426,25 +467,54 @@ class TSipHash {
     v2_ = Rotate(v2_, 32);
   }
 
-  void Eat(std::uint64_t m) {
-    v3_ ^= m;
-    Round();
-    Round();
-    v0_ ^= m;
-  }
-
   std::uint64_t v0_, v1_, v2_, v3_;
-  std::uint64_t block_ = 0;
-  std::uint64_t length_ = 0;
-  unsigned shift_ = 0;
 };
+
+// count bytes (at most eight) as SipHash reads them: the first is the
+// lowest.
+std::uint64_t LittleEndianAt(const char* bytes, std::size_t count) {
+  std::uint64_t word = 0;
+  for (std::size_t i = count; i-- > 0;) word = word << 8 | static_cast<unsigned char>(bytes[i]);
+  return word;
+}
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+
+// SipHash-2-4 of the first size bytes of bytes, each with the bits of fold
+// set: a plain word's letters in small letters with a fold of 0x20. The
+// bytes after them may be read, not hashed.
+std::uint64_t SipHash24Folded(const std::array<std::uint64_t, 2>& key, std::string_view bytes, std::size_t size,
+                              unsigned char fold) {
+  static_assert(std::endian::native == std::endian::little, "blocks are loaded as SipHash reads them");
+  TSipHash hash(key);
+  const std::uint64_t folds = fold * kEveryByte;
+  const std::size_t whole = size / 8 * 8, tail = size - whole;
+  for (std::size_t at = 0; at < whole; at += 8) {
+    std::uint64_t block;
+    std::memcpy(&block, bytes.data() + at, 8);
+    hash.Eat(block | folds);
+  }
+  std::uint64_t last = 0;
+  if (tail != 0) {
+    if (whole + 8 <= bytes.size()) {
+      std::memcpy(&last, bytes.data() + whole, 8);
+    } else if (whole != 0) {
+      // The last eight bytes, of which the tail is the high end.
+      std::memcpy(&last, bytes.data() + size - 8, 8);
+      last >>= 8 * (8 - tail);
+    } else {
+      last = LittleEndianAt(bytes.data(), tail);
+    }
+    last = (last | folds) & (~std::uint64_t{0} >> (8 * (8 - tail)));
+  }
+  hash.Eat(last | std::uint64_t{size & 0xFF} << 56);
+  return hash.Finish();
+}
 
 }  // namespace
 
 std::uint64_t SipHash24(const std::array<std::uint64_t, 2>& key, std::string_view bytes) {
-  TSipHash hash(key);
-  for (const char byte : bytes) hash.Add(static_cast<unsigned char>(byte));
-  return hash.Finish();
+  return SipHash24Folded(key, bytes, bytes.size(), 0);
 }
 
 TTextEncoding EncodingNamed(std::string_view value) {
@@ -463,79 +533,117 @@ TTextEncoding EncodingNamed(std::string_view value) {
   return TTextEncoding::Unknown;
 }
 
-// A plain character's part in a pseudonym, looked up by the character.
-struct TPlainShape {
-  std::uint8_t alphabet;  // 0: none, it stays; else its index in kAlphabets
-  std::uint8_t capital;   // how far the capital stands below its small letter
+// Writes units into a place made for them beforehand.
+template <class Unit>
+struct TUnitWriter {
+  using value_type = Unit;
+  Unit* at;
+  void operator+=(Unit unit) { *at++ = unit; }
 };
 
-constexpr std::u32string_view kAlphabets[] = {U"", kVowels, kConsonants, U"0123456789"};
-
-constexpr auto PlainShapes() {
-  std::array<TPlainShape, 128> shapes{};
-  for (char32_t c = 0; c < 128; ++c) {
-    const char32_t small = c >= 'A' && c <= 'Z' ? c + 32 : c;
-    const auto capital = static_cast<std::uint8_t>(small != c ? 32 : 0);
-    for (std::uint8_t alphabet = 1; alphabet < std::size(kAlphabets); ++alphabet) {
-      if (kAlphabets[alphabet].find(small) != std::u32string_view::npos) shapes[c] = {alphabet, capital};
-    }
-  }
-  return shapes;
+// The bytes of eight that are no plain letter or digit, as their high bits.
+constexpr std::uint64_t NotPlainWordBytes(std::uint64_t bytes) {
+  constexpr std::uint64_t kHigh = 0x80 * kEveryByte;
+  // Sums of seven bits and a constant below 0x80 carry into no other byte.
+  const std::uint64_t low = bytes & ~kHigh, small = low | 0x20 * kEveryByte;
+  const std::uint64_t letter = (small + (0x80 - 'a') * kEveryByte) & ~(small + (0x80 - 'z' - 1) * kEveryByte);
+  const std::uint64_t digit = (low + (0x80 - '0') * kEveryByte) & ~(low + (0x80 - '9' - 1) * kEveryByte);
+  return ~((letter | digit) & ~bytes) & kHigh;
 }
 
-constexpr auto kPlainShapes = PlainShapes();
+constexpr bool ClassesEachByteAsAloneInEveryPlace() {
+  for (std::uint64_t byte = 0; byte < 256; ++byte) {
+    for (int place = 0; place < 64; place += 8) {
+      const std::uint64_t others = NotPlainWordBytes(byte << place | ('a' * kEveryByte & ~(0xFFull << place)));
+      if (others != (IsPlainWordUnit(static_cast<char32_t>(byte)) ? 0 : 0x80ull << place)) return false;
+    }
+  }
+  return true;
+}
+static_assert(ClassesEachByteAsAloneInEveryPlace());
+
+// Where the run of plain letters and digits that starts at at ends: for
+// bytes eight at a time.
+template <class Unit>
+std::size_t PlainWordEnd(std::basic_string_view<Unit> value, std::size_t at) {
+  if constexpr (sizeof(Unit) == 1) {
+    for (; at + 8 <= value.size(); at += 8) {
+      std::uint64_t bytes;
+      std::memcpy(&bytes, value.data() + at, 8);
+      if (const std::uint64_t others = NotPlainWordBytes(bytes); others != 0) {
+        return at + static_cast<std::size_t>(std::countr_zero(others)) / 8;
+      }
+    }
+  }
+  while (at < value.size() && IsPlainWordUnit(UnitValue(value[at]))) ++at;
+  return at;
+}
 
 template <class Unit>
 void TPseudonyms::Replace(std::basic_string_view<Unit> value, TTextEncoding encoding, std::basic_string<Unit>& out) {
   const TUnitView<Unit> units(value);
+  // A pseudonym takes as many units as its value, or fewer where a
+  // character of several units becomes "*".
+  const std::size_t start = out.size();
+  out.resize(start + value.size());
+  TUnitWriter<Unit> writer{out.data() + start};
   std::size_t at = 0;
   while (at < value.size()) {
     // The word that starts here, if any, and what its pseudonym depends on:
-    // a plain letter in small letters (a digit as it is) is its unit with
-    // the 0x20 bit set.
-    TSipHash hash(key_);
-    std::size_t end = at;
-    while (end < value.size()) {
+    // the word in small letters, where a plain letter's small letter is its
+    // unit with the 0x20 bit set (and a digit has that bit already).
+    if (const char32_t unit = units[at]; unit < 128 && !IsPlainWordUnit(unit)) {
+      writer += value[at++];
+      continue;
+    }
+    std::size_t end = PlainWordEnd(value, at);
+    if (end == value.size() || units[end] < 128) {
+      std::uint64_t hash;
+      if constexpr (sizeof(Unit) == 1) {
+        hash = SipHash24Folded(key_, value.substr(at), end - at, 0x20);
+      } else {
+        folded_.clear();
+        for (std::size_t i = at; i < end; ++i) folded_ += static_cast<char>(units[i]);
+        hash = SipHash24Folded(key_, folded_, folded_.size(), 0x20);
+      }
+      TSequence sequence(hash);
+      Unit* put = writer.at;
+      for (; at < end; ++at) *put++ = static_cast<Unit>(PlainPseudonym(units[at], sequence.Byte()));
+      writer.at = put;
+      continue;
+    }
+    // A word with letters beyond ASCII, or a character that is no letter.
+    folded_.clear();
+    for (end = at; end < value.size();) {
       if (const char32_t unit = units[end]; unit < 128) {
-        if (kPlainShapes[unit].alphabet == 0) break;
-        hash.Add(static_cast<unsigned char>(unit | 0x20));
+        if (!IsPlainWordUnit(unit)) break;
+        folded_ += static_cast<char>(unit | 0x20);
         ++end;
       } else {
         const TChar ch = CharAt(units, end, encoding);
         if (!IsWordKind(ch.kind)) break;
-        PutFolded(ch, hash);
+        AppendFolded(ch, folded_);
         end += ch.units;
       }
     }
     if (end == at) {
-      if (units[at] < 128) {
-        out += value[at++];
-      } else {
-        out += static_cast<Unit>('*');
-        at += CharAt(units, at, encoding).units;
-      }
+      writer += static_cast<Unit>('*');
+      at += CharAt(units, at, encoding).units;
       continue;
     }
-    // A pseudonym takes as many units as its word.
-    TSequence sequence(hash.Finish());
-    std::size_t put = out.size();
-    out.resize(put + (end - at));
+    TSequence sequence(SipHash24(key_, folded_));
     while (at < end) {
       if (const char32_t unit = units[at]; unit < 128) {
-        const TPlainShape shape = kPlainShapes[unit];
-        const std::u32string_view alphabet = kAlphabets[shape.alphabet];
-        out[put++] = static_cast<Unit>(alphabet[sequence.Below(alphabet.size())] - shape.capital);
+        writer += static_cast<Unit>(PlainPseudonym(unit, sequence.Byte()));
         ++at;
       } else {
         const TChar ch = CharAt(units, at, encoding);
-        std::basic_string<Unit> letter;
-        PutPseudonym(ch, encoding, sequence, letter);
-        std::copy(letter.begin(), letter.end(), out.begin() + static_cast<std::ptrdiff_t>(put));
-        put += letter.size();
+        PutPseudonym(ch, encoding, sequence, writer);
         at += ch.units;
       }
     }
   }
+  out.resize(static_cast<std::size_t>(writer.at - out.data()));
 }
 
 template void TPseudonyms::Replace(std::string_view, TTextEncoding, std::string&);

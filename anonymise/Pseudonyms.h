@@ -67,4 +67,5 @@ class TPseudonyms {
  private:
   TKey key_;
   std::u32string units_, pseudonym_;  // kept from value to value
+  std::string folded_;                // a word in small letters, as it is hashed
 };

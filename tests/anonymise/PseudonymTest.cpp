@@ -179,6 +179,10 @@ std::string File(std::string_view charset, std::string_view line) {
   return "0 HEAD\r\n1 CHAR "s + std::string(charset) + "\r\n0 @I1@ INDI\r\n" + std::string(line) + "\r\n0 TRLR\r\n";
 }
 
+// Every ASCII sign that is no letter or digit, between letters and digits.
+constexpr const char* kSigns =
+    "Ab!Cd\"Ef#Gh$Ij%Kl&Mn'Op(Qr)St*Uv+Wx,Yz-ab.cd/ef:gh;ij<kl=mn>op?qr@st[uv\\wx]yz^AB_CD`EF{GH|IJ}KL~MN\x7F0123456789";
+
 class PseudonymShape : public testing::TestWithParam<TShapeCase> {};
 
 TEST_P(PseudonymShape, KeepsTheShapeAndNothingOfTheOriginal) {
@@ -210,6 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Hendrik /VERMEULEN/", ShapeUtf8, "Cvcccvc /CVCCVVCVC/"},
         TShapeCase{"DigitsAndPunctuationStay", File("ASCII", "1 PHON +31 (0)38-421.12 34"), "1 PHON ",
                    "+31 (0)38-421.12 34", ShapeUtf8, "+dd (d)dd-ddd.dd dd"},
+        TShapeCase{"EveryAsciiSignStays", File("ASCII", "1 ADDR "s + kSigns), "1 ADDR ", kSigns, ShapeUtf8,
+                   ShapeUtf8(kSigns)},
         TShapeCase{"AnEmailAddressStaysOne", File("ASCII", "1 EMAIL g.bakker@example.nl"), "1 EMAIL ",
                    "g.bakker@example.nl", ShapeUtf8, "c.cvccvc@vcvcccv.cc"},
         TShapeCase{"DiacriticsInUtf8", File("UTF-8", "1 NAME Geneviève /Ærøskøbing/"), "1 NAME ",
@@ -261,6 +267,16 @@ TEST(Pseudonyms, TheSameWordGivesTheSamePseudonymWhereverItStands) {
   EXPECT_NE(ValueAfter(copy, "1 ADDR ").substr(0, 6), jansen);
 }
 
+// Words shorter than, as long as and longer than the hash's blocks of eight,
+// once before more text and once at the value's end.
+TEST(Pseudonyms, AWordsPseudonymDoesNotDependOnWhatFollowsIt) {
+  for (const std::string word : {"Jo", "Gerritje", "Vermeulen", "Bartholomeusdochter"}) {
+    const std::string copy = Pseudonymised("0 HEAD\n0 @I1@ INDI\n1 NAME " + word + " /van der Berg-Smit/\n2 GIVN " +
+                                           word + "\n0 TRLR\n");
+    EXPECT_EQ(ValueAfter(copy, "1 NAME ").substr(0, word.size()), ValueAfter(copy, "2 GIVN ")) << word;
+  }
+}
+
 TEST(Pseudonyms, AnotherKeyGivesOtherPseudonyms) {
   const std::string input = File("UTF-8", "1 NAME Hendrik Jan /Vermeulen/");
   EXPECT_EQ(Pseudonymised(input), Pseudonymised(input, kKey, 3));
@@ -271,6 +287,7 @@ TEST(Pseudonyms, AnotherKeyGivesOtherPseudonyms) {
 TEST(Pseudonyms, KeyedHashIsSipHash24) {
   const std::array<std::uint64_t, 2> key{0x0706050403020100, 0x0F0E0D0C0B0A0908};
   EXPECT_EQ(SipHash24(key, ""), 0x726FDB47DD0E0E31U);
+  EXPECT_EQ(SipHash24(key, "\x00\x01\x02\x03\x04\x05\x06\x07"s), 0x93F5F5799A932462U);
   EXPECT_EQ(SipHash24(key, "\x00\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e"s), 0xA129CA6149BE45E5U);
 }
 
