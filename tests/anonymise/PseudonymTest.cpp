@@ -181,7 +181,7 @@ std::string File(std::string_view charset, std::string_view line) {
 
 // Every ASCII sign that is no letter or digit, between letters and digits.
 constexpr const char* kSigns =
-    "Ab!Cd\"Ef#Gh$Ij%Kl&Mn'Op(Qr)St*Uv+Wx,Yz-ab.cd/ef:gh;ij<kl=mn>op?qr@st[uv\\wx]yz^AB_CD`EF{GH|IJ}KL~MN\x7F0123456789";
+    "Ab!Cd\"Ef#Gh$Ij%Kl&Mn'Op(Qr)St*Uv+Wx,Yz-ab.cd/ef:gh;ij<kl=mn>op?qr@st[uv\\wx]yz^AB_CD`EF{GH|IJ}KL~MN\x7F" "0123456789";
 
 class PseudonymShape : public testing::TestWithParam<TShapeCase> {};
 
@@ -230,6 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "M\x81ller /\x8Ez\x87/", ShapeIbmPc, "Caccvc /Aca/"},
         TShapeCase{"DiacriticsInAnsel", File("ANSEL", "1 NAME M\xE8uller /\xA5r\xB2/"), "1 NAME ",
                    "M\xE8uller /\xA5r\xB2/", ShapeAnsel, "Caccvc /Aca/"},
+        TShapeCase{"ManyMarksOnOneLetterInAnsel", File("ANSEL", "1 NAME M" + std::string(300, '\xE8') + "uller"),
+                   "1 NAME ", "M" + std::string(300, '\xE8') + "uller", ShapeAnsel, "Caccvc"},
         TShapeCase{"BytesAnAsciiFileCannotPlaceAreMasked", File("ASCII", "1 NAME Ren\xE9 /Caf\xC3\xA9/"), "1 NAME ",
                    "Ren\xE9 /Caf\xC3\xA9/", ShapeUtf8, "Cvc* /Cvc**/"},
         TShapeCase{"WithoutACharLineNoByteBeyondAsciiIsPlaced", "0 HEAD\r\n1 NAME Jos\xE9\r\n0 TRLR\r\n", "1 NAME ",
