@@ -310,25 +310,21 @@ class TSequence {
 
   // Eight bits.
   std::size_t Byte() {
-    // A draw's bytes lie below a bit that marks the draw used up.
-    if (bits_ < 0x100) bits_ = Draw() | std::uint64_t{1} << (8 * kDrawBytes);
+    // Seven bytes a draw, below a bit that marks them used up.
+    if (bits_ < 0x100) {
+      std::uint64_t z = state_ += 0x9E3779B97F4A7C15;
+      z = (z ^ z >> 30) * 0xBF58476D1CE4E5B9;
+      z = (z ^ z >> 27) * 0x94D049BB133111EB;
+      bits_ = (z ^ z >> 31) >> 8 | std::uint64_t{1} << 56;
+    }
     const auto byte = static_cast<std::size_t>(bits_ & 0xFF);
     bits_ >>= 8;
     return byte;
   }
 
-  // kDrawBytes bytes, the first in the lowest bits.
-  static constexpr std::size_t kDrawBytes = 7;
-  std::uint64_t Draw() {
-    std::uint64_t z = state_ += 0x9E3779B97F4A7C15;
-    z = (z ^ z >> 30) * 0xBF58476D1CE4E5B9;
-    z = (z ^ z >> 27) * 0x94D049BB133111EB;
-    return (z ^ z >> 31) >> 8;
-  }
-
   // A number below count, for counts in the thousands (a script's letters).
   std::size_t WideBelow(std::size_t count) {
-    return (Below(256) << 16 | Below(256) << 8 | Below(256)) * count >> 24;
+    return (Byte() << 16 | Byte() << 8 | Byte()) * count >> 24;
   }
 
   char32_t Pick(std::u32string_view letters) { return letters[Below(letters.size())]; }
