@@ -15,8 +15,9 @@ for task in "$@"; do
 case "$task" in
   build) packages+=("${linux[@]}") ;;
   windows) packages+=("${windows[@]}") ;;
-  # GoogleTest's sources, built with the cross compiler; Wine runs the tests.
-  windows-test) packages+=("${windows[@]}" googletest wine wine64) ;;
+  # GoogleTest's sources, built with the cross compiler; Wine runs the tests,
+  # with Wine's own faces in place of those the windows name.
+  windows-test) packages+=("${windows[@]}" googletest wine wine64 fonts-wine) ;;
   package) packages+=("${linux[@]}" "${package[@]}") ;;
   test)
     packages+=("${linux[@]}" libgtest-dev libgmock-dev fonts-dejavu-core "${package[@]}" lintian desktop-file-utils appstream man-db)

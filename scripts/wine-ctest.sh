@@ -20,5 +20,8 @@ started=$(date +%s)
 # One server for the whole run, instead of one per test program.
 wineserver -p
 wineboot -i >/dev/null 2>&1
+# Windows without a display: the tests create and drive the program's
+# windows in their own process, and none needs to be seen.
+wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
 echo "Wine prefix ready in $(($(date +%s) - started)) s: $prefix"
 ctest --test-dir "$build" "$@"
