@@ -33,6 +33,9 @@ constexpr SIZE kButtonSize{71, 21};
 constexpr LONG kFieldLeft = 15;
 constexpr SIZE kFieldSize{334, 21};
 constexpr LONG kLabelHeight = 14;
+// What a toolbar button and a status panel keep around their text.
+constexpr int kButtonMargins = 10;
+constexpr int kPanelMargins = 8;
 constexpr TFontSpec kDesignFont{L"MS Sans Serif", 11};
 constexpr TFontSpec kBoldFont{L"MS Sans Serif", 11, true};
 // The longest names Windows takes, in UTF-16 units.
@@ -146,6 +149,7 @@ void TfrmQuillmask::CreateKnoppenBalk() {
     }
   }
   SendMessageW(tbarRostermark, TB_ADDBUTTONSW, buttons.size(), reinterpret_cast<LPARAM>(buttons.data()));
+  FitFont(tbarRostermark, kBoldFont, {captions.begin(), captions.end()}, kButtonSize.cx - kButtonMargins);
   LayoutToolbar();
 }
 
@@ -189,8 +193,12 @@ void TfrmQuillmask::CreateStatusBalk() {
   const HWND pnlStatusBalk =
       AddControl(PanelClass(), L"", WS_VISIBLE | WS_CLIPCHILDREN, 0, Handle(), place, kPnlStatusBalk, kDesignFont);
   SetPanelEdge(pnlStatusBalk, BDR_RAISEDINNER);
-  sbarQuillmask.Attach(AddControl(STATUSCLASSNAMEW, L"", WS_VISIBLE | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER,
-                                  0, pnlStatusBalk, Inside(place), kSbarQuillmask, kDesignFont));
+  const HWND bar = AddControl(STATUSCLASSNAMEW, L"", WS_VISIBLE | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER, 0,
+                              pnlStatusBalk, Inside(place), kSbarQuillmask, kDesignFont);
+  // The narrowest panel, the middle one, shows a run's longest time whole.
+  const int narrowest = (Inside(place).right - Inside(place).left) * 2 / 8;
+  FitFont(bar, kDesignFont, {L"  (dd:uu:mm:ss)", L"  49:23:59:59"}, narrowest - kPanelMargins);
+  sbarQuillmask.Attach(bar);
 }
 
 // Each item with a key shows it at the right of its caption. The two choices

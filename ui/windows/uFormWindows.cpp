@@ -79,6 +79,25 @@ void TForm::ChangeFont(HWND control, const TFontSpec& font) {
   Place(*found);
 }
 
+void TForm::FitFont(HWND control, TFontSpec font, const std::vector<std::wstring>& texts, int room) {
+  constexpr int kSmallestHeight = 6;
+  const HDC dc = GetDC(control);
+  auto widest = [&] {
+    const HGDIOBJ previous = SelectObject(dc, Font(font));
+    LONG width = 0;
+    for (const std::wstring& text : texts) {
+      SIZE extent{};
+      GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+      width = std::max(width, extent.cx);
+    }
+    SelectObject(dc, previous);
+    return width;
+  };
+  while (font.height > kSmallestHeight && widest() > Scaled(room)) --font.height;
+  ReleaseDC(control, dc);
+  ChangeFont(control, font);
+}
+
 void TForm::Place(const TControl& control) {
   const RECT place = ::Scaled(control.place, dpi_);
   SetWindowPos(control.handle, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,

@@ -64,6 +64,10 @@ class TForm {
   void MoveControl(HWND control, RECT place);
   void ChangeFont(HWND control, const TFontSpec& font);
   HFONT Font(const TFontSpec& spec);
+  // Gives control font, made a pixel smaller at a time while the widest of
+  // texts takes more than room design pixels in it: a face put in the
+  // place of the one designed may be wider.
+  void FitFont(HWND control, TFontSpec font, const std::vector<std::wstring>& texts, int room);
 
   // Centres the window on the work area of the monitor it is on.
   void CentreOnScreen();
