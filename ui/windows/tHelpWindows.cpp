@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 #include "WideText.h"
 #include "uTeksten.h"
@@ -13,11 +14,20 @@ constexpr wchar_t kWindowClass[] = L"TfrmHelp";
 constexpr TFontSpec kDesignFont{L"MS Sans Serif", 11};
 constexpr TFontSpec kBoldFont{L"MS Sans Serif", 11, true};
 
-std::wstring HelpText() {
+// What the memo keeps around its text: its sunken edge and its margins.
+constexpr int kMemoMargins = 12;
+
+std::vector<std::wstring> HelpLines() {
+  std::vector<std::wstring> lines;
+  for (const char* line : kHelpLines) lines.push_back(WideText(line));
+  return lines;
+}
+
+std::wstring HelpText(const std::vector<std::wstring>& lines) {
   std::wstring text;
-  for (const char* line : kHelpLines) {
+  for (const std::wstring& line : lines) {
     if (!text.empty()) text += L"\r\n";
-    text += WideText(line);
+    text += line;
   }
   return text;
 }
@@ -32,8 +42,11 @@ TfrmHelp::TfrmHelp(HWND owner) {
              kBoldFont);
   // Disabled: greyed, and its text can be neither selected, changed nor
   // scrolled. Without a horizontal scroll it wraps a long line at a word.
-  AddControl(WC_EDITW, HelpText(), WS_VISIBLE | WS_DISABLED | ES_MULTILINE, WS_EX_CLIENTEDGE, Handle(),
-             Box(12, 30, 432, 136), kMmHelp, kDesignFont);
+  // The memo cannot be scrolled, so every line has to show unwrapped.
+  const std::vector<std::wstring> lines = HelpLines();
+  const HWND memo = AddControl(WC_EDITW, HelpText(lines), WS_VISIBLE | WS_DISABLED | ES_MULTILINE, WS_EX_CLIENTEDGE,
+                               Handle(), Box(12, 30, 432, 136), kMmHelp, kDesignFont);
+  FitFont(memo, kDesignFont, lines, 432 - kMemoMargins);
   AddControl(WC_BUTTONW, WideText(kSluitenCaption), WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, Handle(),
              Box(369, 3, 75, 25), kBbtnSluiten, kBoldFont);
 }
