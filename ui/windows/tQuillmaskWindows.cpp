@@ -276,7 +276,7 @@ LRESULT TfrmQuillmask::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CONTEXTMENU: {
       // From anywhere in the window; from the keyboard at its top left.
       POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      if (lParam == -1) {
+      if (at.x == -1 && at.y == -1) {
         at = {0, 0};
         ClientToScreen(Handle(), &at);
       }
