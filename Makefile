@@ -40,7 +40,7 @@ windows:
 # quillmask-<version>-portable.zip, into $(WINDOWS_DIR).
 package-windows:
 	scripts/install-deps.sh package-windows
-	$(WINDOWS_CMAKE)
+	$(WINDOWS_CMAKE) -DBUILD_TESTING=OFF
 	cmake --build $(WINDOWS_DIR) -j$(JOBS) --target package-windows
 
 # The Debian package, quillmask_<version>_<arch>.deb, into the build folder.

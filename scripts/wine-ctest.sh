@@ -23,5 +23,8 @@ wineboot -i >/dev/null 2>&1
 # Windows without a display: the tests create and drive the program's
 # windows in their own process, and none needs to be seen.
 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
+# Their desktop, started once for the run: a test that started it would hand
+# it its output, and ctest would wait for the desktop to end.
+wine explorer.exe /desktop </dev/null >/dev/null 2>&1 &
 echo "Wine prefix ready in $(($(date +%s) - started)) s: $prefix"
 ctest --test-dir "$build" "$@"
