@@ -6,7 +6,7 @@
 
 namespace {
 
-RECT Scaled(const RECT& place, UINT dpi) {
+RECT ScaledPlace(const RECT& place, UINT dpi) {
   auto scale = [dpi](LONG pixels) { return static_cast<LONG>(MulDiv(pixels, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI)); };
   return {scale(place.left), scale(place.top), scale(place.right), scale(place.bottom)};
 }
@@ -99,7 +99,7 @@ void TForm::FitFont(HWND control, TFontSpec font, const std::vector<std::wstring
 }
 
 void TForm::Place(const TControl& control) {
-  const RECT place = ::Scaled(control.place, dpi_);
+  const RECT place = ScaledPlace(control.place, dpi_);
   SetWindowPos(control.handle, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
   SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(Font(control.font)), FALSE);
