@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(filter true 1 yes,$(CI)),ON,OFF)
 SAMPLE := samples/family.ged
 
-.PHONY: all deps build run test windows package screenshots bench fuzz clean
+.PHONY: all deps build run test windows package package-windows screenshots bench fuzz clean
 
 all: build
 
@@ -26,15 +26,22 @@ test:
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
 	$(WINDOWS_CMAKE) -DBUILD_TESTING=ON -DQUILLMASK_LINUX_CLI=$(abspath $(BUILD_DIR))/bin/quillmask-cli
-	cmake --build $(WINDOWS_DIR) -j$(JOBS)
+	cmake --build $(WINDOWS_DIR) -j$(JOBS) --target all package-windows
 	scripts/wine-ctest.sh $(WINDOWS_DIR) --output-on-failure -j$(JOBS)
 
-# The command-line program for 64-bit Windows, cross-built with MinGW-w64:
-# $(WINDOWS_DIR)/bin/quillmask-cli.exe.
+# The window and the command-line program for 64-bit Windows, cross-built
+# with MinGW-w64: $(WINDOWS_DIR)/bin/Quillmask.exe and quillmask-cli.exe.
 windows:
 	scripts/install-deps.sh windows
 	$(WINDOWS_CMAKE) -DBUILD_TESTING=OFF
 	cmake --build $(WINDOWS_DIR) -j$(JOBS)
+
+# The Windows setup program, quillmask-<version>-setup.exe, and the portable
+# quillmask-<version>-portable.zip, into $(WINDOWS_DIR).
+package-windows:
+	scripts/install-deps.sh package-windows
+	$(WINDOWS_CMAKE) -DBUILD_TESTING=OFF
+	cmake --build $(WINDOWS_DIR) -j$(JOBS) --target package-windows
 
 # The Debian package, quillmask_<version>_<arch>.deb, into the build folder.
 package: build

@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 
 #include "tQuillmask.h"
+#include "uTeksten.h"
 #include "uTranslation.h"
 
 namespace {
@@ -20,7 +21,7 @@ QIcon ApplicationIcon() {
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   // The name is the caption of every message box and error box.
-  QApplication::setApplicationName("Quillmask");
+  QApplication::setApplicationName(kApplicationTitle);
   QApplication::setApplicationVersion(QUILLMASK_FILE_VERSION);
   QApplication::setOrganizationName("Vantorel");
   QGuiApplication::setDesktopFileName(QUILLMASK_APP_ID);  // the desktop entry's name

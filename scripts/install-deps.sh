@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the tasks need, and only those that are missing.
 # Usage: scripts/install-deps.sh TASK...
-# with TASK one of build, package, test, windows, windows-test, bench, fuzz, screenshots
+# with TASK one of build, package, test, windows, windows-test, package-windows, bench, fuzz, screenshots
 set -euo pipefail
 
 [ $# -gt 0 ] || set -- build
@@ -15,9 +15,13 @@ for task in "$@"; do
 case "$task" in
   build) packages+=("${linux[@]}") ;;
   windows) packages+=("${windows[@]}") ;;
-  # GoogleTest's sources, built with the cross compiler; Wine runs the tests.
-  windows-test) packages+=("${windows[@]}" googletest wine wine64) ;;
+  # GoogleTest's sources, built with the cross compiler; Wine runs the tests,
+  # with Wine's own faces in place of those the windows name; the setup
+  # program is built and installed there too.
+  windows-test) packages+=("${windows[@]}" googletest wine wine64 fonts-wine nsis) ;;
   package) packages+=("${linux[@]}" "${package[@]}") ;;
+  # The Windows setup program, built with NSIS.
+  package-windows) packages+=("${windows[@]}" nsis) ;;
   test)
     packages+=("${linux[@]}" libgtest-dev libgmock-dev fonts-dejavu-core "${package[@]}" lintian desktop-file-utils appstream man-db)
     # Node.js from elsewhere brings its own npm, which Debian's npm conflicts with.
@@ -26,7 +30,7 @@ case "$task" in
   bench) packages+=("${linux[@]}" mawk gawk xvfb xauth xdotool openbox) ;;
   fuzz) packages+=("${linux[@]}" clang libclang-rt-dev) ;;
   screenshots) packages+=("${linux[@]}" xvfb xauth xdotool openbox imagemagick fonts-dejavu-core) ;;
-  *) echo "usage: $0 build|package|test|windows|windows-test|bench|fuzz|screenshots..." >&2; exit 2 ;;
+  *) echo "usage: $0 build|package|test|windows|windows-test|package-windows|bench|fuzz|screenshots..." >&2; exit 2 ;;
 esac
 done
 

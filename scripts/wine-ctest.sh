@@ -17,8 +17,17 @@ cleanup() {
 trap cleanup EXIT
 
 started=$(date +%s)
-# One server for the whole run, instead of one per test program.
-wineserver -p
-wineboot -i >/dev/null 2>&1
+# Windows without a display: the tests create and drive the program's
+# windows in their own process, and none needs to be seen. The prefix is
+# made first with a server of its own, which ends once it has saved that
+# setting, before any desktop is started with another.
+wineboot -i </dev/null >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >/dev/null 2>&1
+wineserver -w
+# One server for the whole run, instead of one per test program, and its
+# desktop: a test that started the desktop would hand it its output, and
+# ctest would wait for the desktop to end.
+wineserver -p </dev/null >/dev/null 2>&1
+wine explorer.exe /desktop </dev/null >/dev/null 2>&1 &
 echo "Wine prefix ready in $(($(date +%s) - started)) s: $prefix"
 ctest --test-dir "$build" "$@"

@@ -7,22 +7,16 @@
 #include <QStringList>
 
 #include "uFonts.h"
+#include "uTeksten.h"
 #include "uWindowPlace.h"
 
 namespace {
 
-const QStringList kHelpLines = {
-    "Met dit programma is het mogelijk in een GedCom bestand de gegevens :",
-    "   - met de tag NAME te wijzigen in \"+++\" en \"***\";",
-    "   - met de tag NOTE geheel te verwijderen.",
-    "Zo kan het bestand dan als testbestand aan iemand gestuurd worden, zonder dat alle",
-    "gegevens vrij gegeven worden.",
-    "",
-    "* Een GedComBestand kan ook geopend worden wanneer het bestand gesleept wordt",
-    "     naar dit programma Quillmask en daarop losgelaten wordt.",
-    "",
-    "Via e-mail kunnen problemen, wensen, maar ook goedkeuring geuit worden.",
-};
+QStringList HelpLines() {
+  QStringList lines;
+  for (const char* line : kHelpLines) lines.append(line);
+  return lines;
+}
 
 // The memo cannot be scrolled, so every line has to be visible. The lines were
 // laid out for "MS Sans Serif"; its stand-ins are often wider or taller, which
@@ -45,11 +39,11 @@ QFont FontFittingLines(QFont font, const QStringList& lines, QSizeF area) {
 
 TfrmHelp::TfrmHelp(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      lblHelp(new QLabel("Uitleg bij dit programma :", this)),
+      lblHelp(new QLabel(kHelpLabel, this)),
       mmHelp(new QPlainTextEdit(this)),
-      bbtnSluiten(new QPushButton("Sluiten", this)) {
+      bbtnSluiten(new QPushButton(kSluitenCaption, this)) {
   setObjectName("frmHelp");
-  setWindowTitle("Help");
+  setWindowTitle(kHelpCaption);
   setFixedSize(457, 182);
   setFont(MsSansSerif(11));
 
@@ -66,9 +60,10 @@ TfrmHelp::TfrmHelp(QWidget* parent)
   mmHelp->setWordWrapMode(QTextOption::WordWrap);
   mmHelp->document()->setDocumentMargin(2);
   const qreal margins = 2 * mmHelp->document()->documentMargin();
+  const QStringList lines = HelpLines();
   mmHelp->setFont(
-      FontFittingLines(MsSansSerif(11), kHelpLines, QSizeF(mmHelp->contentsRect().size()) - QSizeF(margins, margins)));
-  mmHelp->setPlainText(kHelpLines.join('\n'));
+      FontFittingLines(MsSansSerif(11), lines, QSizeF(mmHelp->contentsRect().size()) - QSizeF(margins, margins)));
+  mmHelp->setPlainText(lines.join('\n'));
   mmHelp->setEnabled(false);
 
   bbtnSluiten->setObjectName("bbtnSluiten");

@@ -22,6 +22,7 @@
 #include "ProgramInfo.h"
 #include "StoreBudget.h"
 #include "tHelp.h"
+#include "uTeksten.h"
 #include "uFuncties.h"
 #include "uShellCommands.h"
 #include "uWindowPlace.h"
@@ -43,7 +44,7 @@ constexpr QSize kFieldSize{334, 21};
 constexpr int kDesignPixelHeight = 11;  // "MS Sans Serif" 8 points
 constexpr int kSmallestPixelHeight = 6;
 
-const QString kFilter = QStringLiteral("GedCom bestanden (*.ged)");
+const QString kFilter = kFilterName;
 
 // A face put in the place of "MS Sans Serif" is usually wider: the font of a
 // widget is made smaller until the style needs no more than room pixels to
@@ -156,7 +157,7 @@ QString FirstArgument(const QStringList& commandLine) {
 TfrmQuillmask::TfrmQuillmask(QStringList commandLine, QWidget* parent)
     : QWidget(parent), commandLine_(std::move(commandLine)), startFolder_(QDir::currentPath()) {
   setObjectName("frmQuillmask");
-  setWindowTitle("Quillmask");
+  setWindowTitle(kApplicationTitle);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(DesignFont(false));
@@ -187,13 +188,13 @@ void TfrmQuillmask::CreateKnoppenBalk() {
 
   int left = 0;
   AddToolSeparator("tbtnSep01", 8, left);
-  tbtnOpenen = AddToolButton("tbtnOpenen", "Openen", left, &TfrmQuillmask::tbtnOpenenClick);
+  tbtnOpenen = AddToolButton("tbtnOpenen", kOpenenCaption, left, &TfrmQuillmask::tbtnOpenenClick);
   AddToolSeparator("tbtnSep02", 18, left);
-  tbtnOpslaan = AddToolButton("tbtnOpslaan", "Opslaan", left, &TfrmQuillmask::tbtnOpslaanClick);
+  tbtnOpslaan = AddToolButton("tbtnOpslaan", kOpslaanCaption, left, &TfrmQuillmask::tbtnOpslaanClick);
   AddToolSeparator("tbtnSep03", 18, left);
-  tbtnUitvoeren = AddToolButton("tbtnUitvoeren", " Uitvoeren ", left, &TfrmQuillmask::tbtnUitvoerenClick);
+  tbtnUitvoeren = AddToolButton("tbtnUitvoeren", kUitvoerenCaption, left, &TfrmQuillmask::tbtnUitvoerenClick);
   AddToolSeparator("tbtnSep04", 18, left);
-  tbtnAfsluiten = AddToolButton("tbtnAfsluiten", "Afsluiten", left, &TfrmQuillmask::tbtnAfsluitenClick);
+  tbtnAfsluiten = AddToolButton("tbtnAfsluiten", kAfsluitenCaption, left, &TfrmQuillmask::tbtnAfsluitenClick);
 
   // One caption made smaller than the others would stand out: all take the
   // size of the one that needed the smallest.
@@ -228,10 +229,10 @@ void TfrmQuillmask::AddToolSeparator(const char* name, int width, int& left) {
 void TfrmQuillmask::CreateQuillmaskPanel() {
   pnlQuillmask =
       NewPanel(this, "pnlQuillmask", QRect(0, kBarHeight, kClientSize.width(), kClientSize.height() - 2 * kBarHeight));
-  lblBestandOpenen = NewLabel(pnlQuillmask, "lblBestandOpenen", "Welk bestand moet geopend worden :", 15);
+  lblBestandOpenen = NewLabel(pnlQuillmask, "lblBestandOpenen", kBestandOpenenLabel, 15);
   edtBestandOpenen = NewField(pnlQuillmask, "edtBestandOpenen", 30);
   lblBestandOpslaan =
-      NewLabel(pnlQuillmask, "lblBestandOpslaan", "Met welke naam moet het bestand opgeslagen worden :", 69);
+      NewLabel(pnlQuillmask, "lblBestandOpslaan", kBestandOpslaanLabel, 69);
   edtBestandOpslaan = NewField(pnlQuillmask, "edtBestandOpslaan", 84);
 }
 
@@ -246,23 +247,23 @@ void TfrmQuillmask::CreateStatusBalk() {
 void TfrmQuillmask::CreatePopupMenu() {
   pmnuQuillmask = new QMenu(this);
   pmnuQuillmask->setObjectName("pmnuQuillmask");
-  pmnuQuillmaskHelp = AddMenuItem("pmnuQuillmaskHelp", "Help", Qt::Key_F1, &TfrmQuillmask::pmnuQuillmaskHelpClick);
+  pmnuQuillmaskHelp = AddMenuItem("pmnuQuillmaskHelp", kHelpItem, Qt::Key_F1, &TfrmQuillmask::pmnuQuillmaskHelpClick);
   pmnuQuillmask->addSeparator()->setObjectName("pmnuRostermarkLijn01");
-  pmnuQuillmaskEmail = AddMenuItem("pmnuQuillmaskEmail", "Email", Qt::Key_F10, &TfrmQuillmask::pmnuQuillmaskEmailClick);
+  pmnuQuillmaskEmail = AddMenuItem("pmnuQuillmaskEmail", kEmailItem, Qt::Key_F10, &TfrmQuillmask::pmnuQuillmaskEmailClick);
   pmnuQuillmaskHomepage =
-      AddMenuItem("pmnuQuillmaskHomepage", "Homepage", Qt::Key_F11, &TfrmQuillmask::pmnuQuillmaskHomepageClick);
+      AddMenuItem("pmnuQuillmaskHomepage", kHomepageItem, Qt::Key_F11, &TfrmQuillmask::pmnuQuillmaskHomepageClick);
   pmnuQuillmask->addSeparator()->setObjectName("pmnuRostermarkLijn02");
-  pmnuQuillmaskInfo = AddMenuItem("pmnuQuillmaskInfo", "Info", Qt::Key_F12, &TfrmQuillmask::pmnuQuillmaskInfoClick);
+  pmnuQuillmaskInfo = AddMenuItem("pmnuQuillmaskInfo", kInfoItem, Qt::Key_F12, &TfrmQuillmask::pmnuQuillmaskInfoClick);
   pmnuQuillmask->addSeparator()->setObjectName("pmnuRostermarkLijn03");
   // A choice rather than a command: no key, and checked while thorough runs are on.
-  pmnuQuillmaskGrondig = new QAction("Grondig anonimiseren", this);
+  pmnuQuillmaskGrondig = new QAction(kGrondigItem, this);
   pmnuQuillmaskGrondig->setObjectName("pmnuQuillmaskGrondig");
   pmnuQuillmaskGrondig->setCheckable(true);
   connect(pmnuQuillmaskGrondig, &QAction::triggered, this,
           [this] { CallHandler([this] { pmnuQuillmaskGrondigClick(); }); });
   pmnuQuillmask->addAction(pmnuQuillmaskGrondig);
   // A choice within that choice: usable while thorough runs are on.
-  pmnuQuillmaskSchuilnamen = new QAction("Schuilnamen gebruiken", this);
+  pmnuQuillmaskSchuilnamen = new QAction(kSchuilnamenItem, this);
   pmnuQuillmaskSchuilnamen->setObjectName("pmnuQuillmaskSchuilnamen");
   pmnuQuillmaskSchuilnamen->setCheckable(true);
   pmnuQuillmaskSchuilnamen->setEnabled(false);
@@ -353,7 +354,7 @@ QString TfrmQuillmask::AbsoluteName(const QString& name) const {
 
 void TfrmQuillmask::tbtnOpenenClick() {
   ResetStatusTexts(*sbarQuillmask);
-  QFileDialog odlgQuillmask(this, "Openen GedCom bestand");
+  QFileDialog odlgQuillmask(this, kOpenDialogTitle);
   PrepareDialog(odlgQuillmask, "odlgQuillmask");
   odlgQuillmask.setAcceptMode(QFileDialog::AcceptOpen);
   odlgQuillmask.setFileMode(QFileDialog::ExistingFile);
@@ -362,7 +363,7 @@ void TfrmQuillmask::tbtnOpenenClick() {
 
 void TfrmQuillmask::tbtnOpslaanClick() {
   ResetStatusTexts(*sbarQuillmask);
-  TSaveDialog sdlgQuillmask(this, "Opslaan GedCom bestand");
+  TSaveDialog sdlgQuillmask(this, kSaveDialogTitle);
   PrepareDialog(sdlgQuillmask, "sdlgQuillmask");
   sdlgQuillmask.setAcceptMode(QFileDialog::AcceptSave);
   sdlgQuillmask.setFileMode(QFileDialog::AnyFile);
@@ -377,13 +378,7 @@ void TfrmQuillmask::tbtnUitvoerenClick() {
                                              {.thorough = pmnuQuillmaskGrondig->isChecked(),
                                               .pseudonyms = pmnuQuillmaskSchuilnamen->isEnabled() &&
                                                             pmnuQuillmaskSchuilnamen->isChecked()});
-  if (result.unmaskedLines > 0) {
-    ShowMessage(QStringLiteral("De kopie bevat nog %1 %2 met naamdelen of andere persoonsgegevens. Kies \"%3\" in "
-                               "het menu onder de rechtermuisknop om ook die te maskeren.")
-                    .arg(result.unmaskedLines)
-                    .arg(result.unmaskedLines == 1 ? "regel" : "regels", pmnuQuillmaskGrondig->text())
-                    .toStdString());
-  }
+  if (result.unmaskedLines > 0) ShowMessage(UnmaskedLinesMessage(result.unmaskedLines));
 }
 
 void TfrmQuillmask::tbtnAfsluitenClick() { close(); }

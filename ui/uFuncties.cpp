@@ -18,6 +18,7 @@
 
 #include "CopyBytes.h"
 #include "InOutError.h"
+#include "uTeksten.h"
 #include "uWindowPlace.h"
 
 namespace {
@@ -25,9 +26,9 @@ namespace {
 constexpr int kDesignWidths[TStatusBar::kPanelCount] = {123, 90, 123};
 // The defaults are these words after two spaces; before the first change
 // the panels show them without the spaces.
-constexpr std::string_view kDefaultWords[TStatusBar::kPanelCount] = {"regels gelezen", "(dd:uu:mm:ss)",
-                                                                     "regels geschreven"};
-constexpr std::string_view kIndent = "  ";
+constexpr std::string_view kDefaultWords[TStatusBar::kPanelCount] = {
+    kStatusDefaultWords[0], kStatusDefaultWords[1], kStatusDefaultWords[2]};
+constexpr std::string_view kIndent = kStatusIndent;
 // The widest words a run puts in each panel.
 constexpr std::string_view kWidestWords[TStatusBar::kPanelCount] = {"gelezen : 99999999", "49:23:59:59",
                                                                     "geschreven : 99999999"};
@@ -184,12 +185,6 @@ void ClearUpperVectorRegisters() {
   // The lower halves, all that baseline code uses, are kept.
   if (__builtin_cpu_supports("avx")) ZeroUpperHalves();
 #endif
-}
-
-void ResetStatusTexts(IRunProgress& progress) {
-  progress.ShowLinesRead({});
-  progress.ShowElapsed({});
-  progress.ShowLinesWritten({});
 }
 
 void ShowMessageBox(const QString& text) {

@@ -13,6 +13,7 @@
 
 #include "RunAnonymisation.h"
 #include "uFrameTicker.h"
+#include "uStatusTexts.h"
 
 // The status bar: three text panels (lines read, elapsed time of the last run,
 // lines written), and the progress sink of a run.
@@ -90,9 +91,6 @@ class TStatusBar final : public QWidget, public IRunProgress {
 // after Qt has worked and before a long stretch of the program's own code;
 // it does nothing on processors without AVX.
 void ClearUpperVectorRegisters();
-
-// Puts the defaults back in the three status texts.
-void ResetStatusTexts(IRunProgress& progress);
 
 // The plain message box: the application's name as caption, no icon, the text
 // wrapped at half the screen width, one button "OK", centred on the screen.

@@ -1,7 +1,8 @@
 #include "uShellCommands.h"
 
 #include "uShellExecute.h"
+#include "uTeksten.h"
 
-void OpenMailTo(const std::string& mailAddress) { ShellExecute("Open", "Mailto:" + mailAddress); }
+void OpenMailTo(const std::string& mailAddress) { ShellExecute(kShellVerb, kMailtoPrefix + mailAddress); }
 
-void OpenHomepage(const std::string& homepageAddress) { ShellExecute("Open", homepageAddress); }
+void OpenHomepage(const std::string& homepageAddress) { ShellExecute(kShellVerb, homepageAddress); }

@@ -15,6 +15,7 @@
 #include "ProgramInfo.h"
 #include "StoreBudget.h"
 #include "uFonts.h"
+#include "uTeksten.h"
 #include "uWindowPlace.h"
 
 namespace {
@@ -65,7 +66,7 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 TfrmvtInfoTool::TfrmvtInfoTool(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("frmvtInfoTool");
-  setWindowTitle("Informatie");
+  setWindowTitle(kInfoCaption);
   setFixedSize(184, 239);
   setFont(MsSansSerif(13));
 
@@ -76,20 +77,20 @@ TfrmvtInfoTool::TfrmvtInfoTool(QWidget* parent)
 
   pnlProgramma = BevelledPanel(pnlInfo, "pnlProgramma", {6, 9, 171, 61});
   lblProgrammaNaam =
-      CentredLabel(pnlProgramma, "lblProgrammaNaam", {8, 6, 150, 15}, MsSansSerif(11, true), "Programma naam");
-  lblVersieNummer = CentredLabel(pnlProgramma, "lblVersieNummer", {8, 22, 150, 15}, MsSansSerif(11), "Versie nummer");
-  lblVersieDatum = CentredLabel(pnlProgramma, "lblVersieDatum", {8, 38, 150, 16}, MsSansSerif(11), "Versie datum");
+      CentredLabel(pnlProgramma, "lblProgrammaNaam", {8, 6, 150, 15}, MsSansSerif(11, true), kProgramNamePlaceholder);
+  lblVersieNummer = CentredLabel(pnlProgramma, "lblVersieNummer", {8, 22, 150, 15}, MsSansSerif(11), kVersionPlaceholder);
+  lblVersieDatum = CentredLabel(pnlProgramma, "lblVersieDatum", {8, 38, 150, 16}, MsSansSerif(11), kDatePlaceholder);
 
   pnlCopyRight = BevelledPanel(pnlInfo, "pnlCopyRight", {6, 75, 171, 123});
   lblCopyRight =
-      CentredLabel(pnlCopyRight, "lblCopyRight", {8, 9, 150, 15}, MsSansSerif(11, true), "Inlichtingen bij :");
-  lblNaam = CentredLabel(pnlCopyRight, "lblNaam", {8, 25, 150, 16}, MsSansSerif(12), "Naam");
-  lblAdres = CentredLabel(pnlCopyRight, "lblAdres", {8, 39, 150, 15}, MsSansSerif(11), "Adres");
-  lblWoonplaats = CentredLabel(pnlCopyRight, "lblWoonplaats", {8, 54, 150, 16}, MsSansSerif(11), "Postcode  Plaats");
-  lblTelefoon = CentredLabel(pnlCopyRight, "lblTelefoon", {8, 69, 150, 16}, MsSansSerif(11), "Telefoon");
-  lblSoftware = CentredLabel(pnlCopyRight, "lblSoftware", {8, 125, 155, 36}, GaramondItalic(37), "Logo");
+      CentredLabel(pnlCopyRight, "lblCopyRight", {8, 9, 150, 15}, MsSansSerif(11, true), kInlichtingenLabel);
+  lblNaam = CentredLabel(pnlCopyRight, "lblNaam", {8, 25, 150, 16}, MsSansSerif(12), kMakerNamePlaceholder);
+  lblAdres = CentredLabel(pnlCopyRight, "lblAdres", {8, 39, 150, 15}, MsSansSerif(11), kAddressPlaceholder);
+  lblWoonplaats = CentredLabel(pnlCopyRight, "lblWoonplaats", {8, 54, 150, 16}, MsSansSerif(11), kTownPlaceholder);
+  lblTelefoon = CentredLabel(pnlCopyRight, "lblTelefoon", {8, 69, 150, 16}, MsSansSerif(11), kTelephonePlaceholder);
+  lblSoftware = CentredLabel(pnlCopyRight, "lblSoftware", {8, 125, 155, 36}, GaramondItalic(37), kLogoPlaceholder);
 
-  bbtnSluiten = new QPushButton("Sluiten", pnlInfo);
+  bbtnSluiten = new QPushButton(kSluitenCaption, pnlInfo);
   bbtnSluiten->setObjectName("bbtnSluiten");
   bbtnSluiten->setFont(MsSansSerif(11, true));
   bbtnSluiten->setGeometry(45, 204, 99, 27);
@@ -101,12 +102,12 @@ void TfrmvtInfoTool::LoadInfo() {
   TStoreBudget budget;
   const TStoreBudgetScope storeWork(budget);
   lblProgrammaNaam->setText(Text(ReadProgramName()));
-  lblVersieNummer->setText("versie " + Text(ReadProgramVersion()));
+  lblVersieNummer->setText(kVersionPrefix + Text(ReadProgramVersion()));
   lblVersieDatum->setText(Text(ReadProgramDate()));
   lblNaam->setText(Text(ReadMakerName()));
   lblAdres->setText(Text(ReadMakerAddress()));
   const QString postCode = Text(ReadMakerPostCode());
-  lblWoonplaats->setText(postCode + "  " + Text(ReadMakerTown()));
+  lblWoonplaats->setText(postCode + kTownSeparator + Text(ReadMakerTown()));
   lblTelefoon->setText(Text(ReadMakerTelephone()));
   lblSoftware->setText(Text(ReadMakerLogo()));
 }

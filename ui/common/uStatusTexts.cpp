@@ -1,0 +1,7 @@
+#include "uStatusTexts.h"
+
+void ResetStatusTexts(IRunProgress& progress) {
+  progress.ShowLinesRead({});
+  progress.ShowElapsed({});
+  progress.ShowLinesWritten({});
+}

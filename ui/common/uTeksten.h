@@ -1,0 +1,81 @@
+#pragma once
+// Every text the windows show, in UTF-8, shared by the Qt window and the
+// Windows window so that the two cannot drift apart. Spaces inside the
+// texts are part of them (" Uitvoeren ", "  regels gelezen").
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The application's name: the main window's caption and that of every
+// message box and error box.
+inline constexpr char kApplicationTitle[] = "Quillmask";
+
+// Main window: the toolbar's buttons, left to right, and the two labels.
+inline constexpr char kOpenenCaption[] = "Openen";
+inline constexpr char kOpslaanCaption[] = "Opslaan";
+inline constexpr char kUitvoerenCaption[] = " Uitvoeren ";
+inline constexpr char kAfsluitenCaption[] = "Afsluiten";
+inline constexpr char kBestandOpenenLabel[] = "Welk bestand moet geopend worden :";
+inline constexpr char kBestandOpslaanLabel[] = "Met welke naam moet het bestand opgeslagen worden :";
+
+// The file dialogs: their titles and their one filter, as shown and as matched.
+inline constexpr char kOpenDialogTitle[] = "Openen GedCom bestand";
+inline constexpr char kSaveDialogTitle[] = "Opslaan GedCom bestand";
+inline constexpr char kFilterName[] = "GedCom bestanden (*.ged)";
+inline constexpr char kFilterPattern[] = "*.ged";
+
+// The status bar's panels: the words each shows after two spaces by
+// default, and without them before the first change.
+inline constexpr char kStatusIndent[] = "  ";
+inline constexpr std::array<const char*, 3> kStatusDefaultWords = {"regels gelezen", "(dd:uu:mm:ss)",
+                                                                   "regels geschreven"};
+
+// The popup menu, top to bottom; the keys are shown at the right of their items.
+inline constexpr char kHelpItem[] = "Help";
+inline constexpr char kEmailItem[] = "Email";
+inline constexpr char kHomepageItem[] = "Homepage";
+inline constexpr char kInfoItem[] = "Info";
+inline constexpr char kGrondigItem[] = "Grondig anonimiseren";
+inline constexpr char kSchuilnamenItem[] = "Schuilnamen gebruiken";
+
+// The help window.
+inline constexpr char kHelpCaption[] = "Help";
+inline constexpr char kHelpLabel[] = "Uitleg bij dit programma :";
+inline constexpr std::array<const char*, 10> kHelpLines = {
+    "Met dit programma is het mogelijk in een GedCom bestand de gegevens :",
+    "   - met de tag NAME te wijzigen in \"+++\" en \"***\";",
+    "   - met de tag NOTE geheel te verwijderen.",
+    "Zo kan het bestand dan als testbestand aan iemand gestuurd worden, zonder dat alle",
+    "gegevens vrij gegeven worden.",
+    "",
+    "* Een GedComBestand kan ook geopend worden wanneer het bestand gesleept wordt",
+    "     naar dit programma Quillmask en daarop losgelaten wordt.",
+    "",
+    "Via e-mail kunnen problemen, wensen, maar ook goedkeuring geuit worden.",
+};
+inline constexpr char kSluitenCaption[] = "Sluiten";
+
+// The information window: its fixed texts, and the placeholders that its
+// first showing overwrites.
+inline constexpr char kInfoCaption[] = "Informatie";
+inline constexpr char kVersionPrefix[] = "versie ";
+inline constexpr char kTownSeparator[] = "  ";  // between postal code and town
+inline constexpr char kInlichtingenLabel[] = "Inlichtingen bij :";
+inline constexpr char kProgramNamePlaceholder[] = "Programma naam";
+inline constexpr char kVersionPlaceholder[] = "Versie nummer";
+inline constexpr char kDatePlaceholder[] = "Versie datum";
+inline constexpr char kMakerNamePlaceholder[] = "Naam";
+inline constexpr char kAddressPlaceholder[] = "Adres";
+inline constexpr char kTownPlaceholder[] = "Postcode  Plaats";
+inline constexpr char kTelephonePlaceholder[] = "Telefoon";
+inline constexpr char kLogoPlaceholder[] = "Logo";
+
+// The shell requests of "Email" and "Homepage": the verb, and what goes
+// before the support address.
+inline constexpr char kShellVerb[] = "Open";
+inline constexpr char kMailtoPrefix[] = "Mailto:";
+
+// After a default run that copied lines with values the thorough run masks:
+// their number, and the menu item that masks them too.
+std::string UnmaskedLinesMessage(std::uint64_t lines);
