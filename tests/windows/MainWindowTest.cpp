@@ -165,7 +165,7 @@ TEST_F(WindowTest, RunWithoutFilesShowsThePlainMessage) {
   EXPECT_TRUE(std::filesystem::is_empty(Folder()));
 }
 
-// "Openen" and "Opslaan": the dialogs as specified; a confirmed name goes into
+// "Openen" and "Opslaan": the dialogs with their titles, filters and options; a confirmed name goes into
 // the field, a cancel keeps it; the status texts are reset either way.
 TEST_F(WindowTest, FileDialogsFillTheFields) {
   Start();
