@@ -11,8 +11,8 @@
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"TfrmHelp";
-constexpr TFontSpec kDesignFont{L"MS Sans Serif", 11};
-constexpr TFontSpec kBoldFont{L"MS Sans Serif", 11, true};
+constexpr TFontLook kDesignFont{L"MS Sans Serif", 11};
+constexpr TFontLook kBoldFont{L"MS Sans Serif", 11, true};
 
 // What the memo keeps around its text: its sunken edge and its margins.
 constexpr int kMemoMargins = 12;

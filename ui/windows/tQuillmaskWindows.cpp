@@ -36,8 +36,8 @@ constexpr LONG kLabelHeight = 14;
 // What a toolbar button and a status panel keep around their text.
 constexpr int kButtonMargins = 10;
 constexpr int kPanelMargins = 8;
-constexpr TFontSpec kDesignFont{L"MS Sans Serif", 11};
-constexpr TFontSpec kBoldFont{L"MS Sans Serif", 11, true};
+constexpr TFontLook kDesignFont{L"MS Sans Serif", 11};
+constexpr TFontLook kBoldFont{L"MS Sans Serif", 11, true};
 // The longest names Windows takes, in UTF-16 units.
 constexpr std::size_t kLongestName = 32768;
 

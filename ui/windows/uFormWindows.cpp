@@ -11,7 +11,7 @@ RECT ScaledPlace(const RECT& place, UINT dpi) {
   return {scale(place.left), scale(place.top), scale(place.right), scale(place.bottom)};
 }
 
-bool SameSpec(const TFontSpec& a, const TFontSpec& b) {
+bool SameLook(const TFontLook& a, const TFontLook& b) {
   return std::wcscmp(a.face, b.face) == 0 && a.height == b.height && a.bold == b.bold && a.italic == b.italic &&
          a.points == b.points;
 }
@@ -55,7 +55,7 @@ void TForm::DestroyForm() {
 }
 
 HWND TForm::AddControl(const wchar_t* className, const std::wstring& text, DWORD style, DWORD exStyle, HWND parent,
-                       RECT place, int id, const TFontSpec& font) {
+                       RECT place, int id, const TFontLook& font) {
   const HWND control = CreateWindowExW(exStyle, className, text.c_str(), style | WS_CHILD, 0, 0, 0, 0, parent,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
                                        nullptr);
@@ -72,14 +72,14 @@ void TForm::MoveControl(HWND control, RECT place) {
   Place(*found);
 }
 
-void TForm::ChangeFont(HWND control, const TFontSpec& font) {
+void TForm::ChangeFont(HWND control, const TFontLook& font) {
   const auto found = std::ranges::find(controls_, control, &TControl::handle);
   if (found == controls_.end()) return;
   found->font = font;
   Place(*found);
 }
 
-void TForm::FitFont(HWND control, TFontSpec font, const std::vector<std::wstring>& texts, int room) {
+void TForm::FitFont(HWND control, TFontLook font, const std::vector<std::wstring>& texts, int room) {
   constexpr int kSmallestHeight = 6;
   const HDC dc = GetDC(control);
   auto widest = [&] {
@@ -105,14 +105,14 @@ void TForm::Place(const TControl& control) {
   SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(Font(control.font)), FALSE);
 }
 
-HFONT TForm::Font(const TFontSpec& spec) {
-  const auto found = std::ranges::find_if(fonts_, [&spec](const TFont& font) { return SameSpec(font.spec, spec); });
+HFONT TForm::Font(const TFontLook& look) {
+  const auto found = std::ranges::find_if(fonts_, [&look](const TFont& font) { return SameLook(font.look, look); });
   if (found != fonts_.end()) return found->handle.get();
-  const int height = spec.points ? -MulDiv(spec.height, static_cast<int>(dpi_), 72) : -Scaled(spec.height);
-  TFontHandle font(CreateFontW(height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, spec.italic, FALSE, FALSE,
+  const int height = look.points ? -MulDiv(look.height, static_cast<int>(dpi_), 72) : -Scaled(look.height);
+  TFontHandle font(CreateFontW(height, 0, 0, 0, look.bold ? FW_BOLD : FW_NORMAL, look.italic, FALSE, FALSE,
                                DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                               DEFAULT_PITCH | FF_DONTCARE, spec.face));
-  fonts_.push_back({spec, std::move(font)});
+                               DEFAULT_PITCH | FF_DONTCARE, look.face));
+  fonts_.push_back({look, std::move(font)});
   return fonts_.back().handle.get();
 }
 

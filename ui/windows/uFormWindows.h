@@ -17,7 +17,7 @@
 
 // A font as designed: its face, its character height in pixels at 96 DPI
 // (or its size in points), bold, italic.
-struct TFontSpec {
+struct TFontLook {
   const wchar_t* face;
   int height;
   bool bold = false;
@@ -59,15 +59,15 @@ class TForm {
   // A child control at design place in parent (the window itself, or a
   // panel of it), with font. Its place and font follow the window's DPI.
   HWND AddControl(const wchar_t* className, const std::wstring& text, DWORD style, DWORD exStyle, HWND parent,
-                  RECT place, int id, const TFontSpec& font);
+                  RECT place, int id, const TFontLook& font);
   // Moves a control made by AddControl to another design place, or gives it another font.
   void MoveControl(HWND control, RECT place);
-  void ChangeFont(HWND control, const TFontSpec& font);
-  HFONT Font(const TFontSpec& spec);
+  void ChangeFont(HWND control, const TFontLook& font);
+  HFONT Font(const TFontLook& look);
   // Gives control font, made a pixel smaller at a time while the widest of
   // texts takes more than room design pixels in it: a face put in the
   // place of the one designed may be wider.
-  void FitFont(HWND control, TFontSpec font, const std::vector<std::wstring>& texts, int room);
+  void FitFont(HWND control, TFontLook font, const std::vector<std::wstring>& texts, int room);
 
   // Centres the window on the work area of the monitor it is on.
   void CentreOnScreen();
@@ -87,10 +87,10 @@ class TForm {
   struct TControl {
     HWND handle;
     RECT place;
-    TFontSpec font;
+    TFontLook font;
   };
   struct TFont {
-    TFontSpec spec;
+    TFontLook look;
     TFontHandle handle;
   };
 

@@ -20,11 +20,11 @@ constexpr RECT kLogoStart = Box(6, 127, 159, 33);
 constexpr int kLogoSteps = 15;
 constexpr int kLogoStep = 3;
 constexpr DWORD kLogoPause = 20;  // milliseconds
-constexpr TFontSpec kLogoFont{L"Comic Sans MS", 21, true, true, true};
+constexpr TFontLook kLogoFont{L"Comic Sans MS", 21, true, true, true};
 constexpr COLORREF kLogoSliding = RGB(0, 128, 128);
 constexpr COLORREF kLogoSettled = RGB(0, 0, 255);
 
-constexpr TFontSpec Sans(int height, bool bold = false) { return {L"MS Sans Serif", height, bold}; }
+constexpr TFontLook Sans(int height, bool bold = false) { return {L"MS Sans Serif", height, bold}; }
 
 // Labels of fixed size with their text centred; registry texts are shown
 // literally (an "&" is no access key).
