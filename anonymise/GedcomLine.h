@@ -80,6 +80,38 @@ bool IsPointer(std::string_view text) {
   return true;
 }
 
+// A byte order mark, as the first unit of a line, in the file's encoding.
+template <class Units>
+std::size_t ByteOrderMarkSize(std::string_view line) {
+  if constexpr (Units::kWidth == 1) {
+    return line.starts_with("\xef\xbb\xbf") ? 3 : 0;
+  } else {
+    return line.size() >= Units::kWidth && Units::At(line.data()) == 0xfeff ? Units::kWidth : 0;
+  }
+}
+
+// line without the byte order marks at its start (files joined together
+// leave them) and the NULs and Ctrl-Zs at its end (DOS programs padded files
+// with them): none of them is part of its GEDCOM.
+template <class Units>
+std::string_view WithoutJunk(std::string_view line) {
+  while (const std::size_t mark = ByteOrderMarkSize<Units>(line)) line.remove_prefix(mark);
+  while (!line.empty()) {
+    const char32_t last = Units::At(line.data() + line.size() - Units::kWidth);
+    if (last != 0 && last != 0x1a) break;
+    line.remove_suffix(Units::kWidth);
+  }
+  return line;
+}
+
+template <class Units>
+bool IsBlankLine(std::string_view line) {
+  for (std::size_t i = 0; i < line.size(); i += Units::kWidth) {
+    if (!IsBlank(Units::At(line.data() + i))) return false;
+  }
+  return true;
+}
+
 }  // namespace gedcom_line
 
 namespace gedcom_line {
@@ -112,7 +144,12 @@ bool ParseLevelAndXref(std::string_view line, TGedcomLine& parts, std::size_t& a
     canonical = canonical && i == start + 1 && unit(start) == ' ';
     return i > start;
   };
-  if (!skipDelimiter()) return false;
+  // A cross-reference may follow the level without a blank ("0@I1@ INDI").
+  if (i < units && unit(i) == '@') {
+    canonical = false;
+  } else if (!skipDelimiter()) {
+    return false;
+  }
 
   parts.xref = {};
   if (i < units && unit(i) == '@') {

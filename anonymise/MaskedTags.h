@@ -1,40 +1,54 @@
 #pragma once
-// The tags whose values give people away: the thorough filter masks their
-// values and keeps their lines, and a default run counts the lines it copies
-// with a value that the thorough filter would mask wherever the line stands.
-// This table is the only place that lists them (the README shows it too).
+// Every tag the thorough filter knows, with the rule that says which of its
+// values are safe to keep; every other value is masked. A tag of GEDCOM
+// (5.3 to 7.0) or of this table is a tag; so is any tag that starts with "_"
+// (a program's own). A line with any other tag is text. This table is the
+// only place that lists them (the README shows it too); MaskRules.h applies
+// the rules.
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <string_view>
 
 #include "CodeUnits.h"
 #include "GedcomLine.h"
 
-
 enum class TTagRule : std::uint8_t {
-  Keep,          // not in the table, and no tag of a program's own
-  Value,         // masked as kValueMask wherever it stands
-  Name,          // masked as kNameMask wherever it stands
-  PersonalName,  // NAME: as Name, except in the header's SOUR, where it names the exporting program
-  NameVariant,   // as Name under a NAME, as Value under a FILE (a file name's translation); elsewhere a place's
-  Description,   // an event's or attribute's free text: masked as kValueMask unless it is "Y"
-  EventList,     // EVEN: as Description, but a list of event tags ("BIRT, DEAT") is kept
-  Citation,      // SOUR: text masked as kValueMask, except the header's, which names the exporting program
-  Kind,          // TYPE: masked as kValueMask, except the few words that classify a NAME or a FORM
-  Role,          // ROLE: masked as kValueMask unless it is one of the roles GEDCOM lists
-  ProgramsOwn,   // any other tag starting with "_": masked as kValueMask unless Y, N, a number or a date
-};
-
-// What the rules ask of the line that a value stands under.
-enum TParentKind : std::uint8_t {
-  kUnderName = 1,     // NAME
-  kUnderFile = 2,     // FILE
-  kUnderForm = 4,     // FORM
-  kUnderHeader = 8,   // the level-0 HEAD
-  kUnderProgram = 16, // the header's SOUR
+  NotATag,       // no tag of GEDCOM, of this table or of a program: the line is text
+  Text,          // free text: masked
+  Name,          // a person's other name: masked as kNameMask
+  Alias,         // ALIA: a pointer kept, a name masked as kNameMask
+  PersonalName,  // NAME: as Name, but kept as the exporting program's name under the header's SOUR
+  NameVariant,   // ROMN, FONE, TRAN: kept under a place, masked as a name under a name, masked elsewhere
+  Note,          // NOTE, SNOTE: removed with the lines below them
+  Continuation,  // CONT, CONC: the line before's text, never kept
+  Pointer,       // a pointer kept
+  Citation,      // SOUR: a pointer kept; text kept only as the exporting program under the header
+  Header,        // kept inside the header: the file's format and the exporting program
+  TagDefinition, // TAG: an extension tag and its address, inside the header
+  Date,          // GEDCOM's dates and the free forms programs write
+  Time,
+  Age,
+  Sex,
+  Place,         // PLAC: every place is kept
+  Format,        // FORM: a place's parts, a medium's format, the file's form
+  Coordinate,    // LATI, LONG
+  MediaType,     // MIME
+  Language,      // LANG
+  Count,         // NCHI, NMR: a small count
+  Size,          // CROP's sides: a number of pixels
+  Event,         // an event: "Y" (it happened) kept
+  EventList,     // EVEN, NO: "Y", or event tags ("BIRT, DEAT")
+  Adoption,      // ADOP: "Y", or by whom (HUSB, WIFE, BOTH)
+  Pedigree,      // PEDI, STAT, RESN, QUAY, MEDI, ROLE: a word of GEDCOM's list
+  Status,
+  Restriction,
+  Quality,
+  Medium,
+  Role,
+  Kind,          // TYPE: a word of GEDCOM's list under a name, a medium's form or a name variant
+  ProgramsOwn,   // any other tag that starts with "_": Y, N, a GEDCOM date, a small count or a record pointer
 };
 
 enum class TMask : std::uint8_t { None, Value, Name };
@@ -49,108 +63,55 @@ struct TEntry {
   TTagRule rule;
 };
 
+using enum TTagRule;
+
 inline constexpr TEntry kTable[] = {
-    // Personal names, their parts and their other forms.
-    {"NAME", TTagRule::PersonalName},
-    {"GIVN", TTagRule::Value},
-    {"SURN", TTagRule::Value},
-    {"NICK", TTagRule::Value},
-    {"NPFX", TTagRule::Value},
-    {"SPFX", TTagRule::Value},
-    {"NSFX", TTagRule::Value},
-    {"_MARNM", TTagRule::Value},
-    {"_AKA", TTagRule::Name},
-    {"AKA", TTagRule::Name},
-    {"_NAME", TTagRule::Name},
-    {"ALIA", TTagRule::Name},
-    {"ROMN", TTagRule::NameVariant},
-    {"FONE", TTagRule::NameVariant},
-    {"TRAN", TTagRule::NameVariant},
-    // Contact data and addresses.
-    {"ADDR", TTagRule::Value},
-    {"ADR1", TTagRule::Value},
-    {"ADR2", TTagRule::Value},
-    {"ADR3", TTagRule::Value},
-    {"POST", TTagRule::Value},
-    {"PHON", TTagRule::Value},
-    {"EMAIL", TTagRule::Value},
-    {"EMAI", TTagRule::Value},
-    {"FAX", TTagRule::Value},
-    {"WWW", TTagRule::Value},
-    {"URL", TTagRule::Value},
-    {"_URL", TTagRule::Value},
-    {"_LINK", TTagRule::Value},
-    {"_EMAIL", TTagRule::Value},
-    {"_ADDR", TTagRule::Value},
-    {"_PHON", TTagRule::Value},
-    // Person and record identifiers.
-    {"SSN", TTagRule::Value},
-    {"IDNO", TTagRule::Value},
-    {"AFN", TTagRule::Value},
-    {"RFN", TTagRule::Value},
-    {"REFN", TTagRule::Value},
-    {"FSID", TTagRule::Value},
-    {"_FSFTID", TTagRule::Value},
-    {"UID", TTagRule::Value},
-    {"_UID", TTagRule::Value},
-    {"EXID", TTagRule::Value},
-    // Address parts and the copyright line, which names the file's author.
-    {"CITY", TTagRule::Value},
-    {"STAE", TTagRule::Value},
-    {"CTRY", TTagRule::Value},
-    {"COPR", TTagRule::Value},
-    // Free text that names people: source texts, citations, titles of
-    // people, sources and media, agencies, relations, media and file names,
-    // embedded photos, the tree's name in the header, and what programs add
-    // of their own.
-    {"TEXT", TTagRule::Value},
-    {"PAGE", TTagRule::Value},
-    {"AUTH", TTagRule::Value},
-    {"FILE", TTagRule::Value},
-    {"TITL", TTagRule::Value},
-    {"PUBL", TTagRule::Value},
-    {"ABBR", TTagRule::Value},
-    {"CAUS", TTagRule::Value},
-    {"_FOOT", TTagRule::Value},
-    {"_ABBR", TTagRule::Value},
-    {"_TEXT", TTagRule::Value},
-    {"_MDCL", TTagRule::Value},
-    {"_NAMS", TTagRule::Value},
-    {"_DCAUSE", TTagRule::Value},
-    {"COMM", TTagRule::Value},
-    {"PHRASE", TTagRule::Value},
-    {"AGNC", TTagRule::Value},
-    {"RELA", TTagRule::Value},
-    {"FAMF", TTagRule::Value},
-    {"DATA", TTagRule::Value},
-    {"OBJE", TTagRule::Value},
-    {"BLOB", TTagRule::Value},
-    {"_FILE", TTagRule::Value},
-    {"_PHOTO", TTagRule::Value},
-    {"_SCBK", TTagRule::Value},
-    {"_WITN", TTagRule::Value},
-    // Rules that look at the value or at the line above.
-    {"SOUR", TTagRule::Citation},
-    {"TYPE", TTagRule::Kind},
-    {"ROLE", TTagRule::Role},
-    {"EVEN", TTagRule::EventList},
-    // Events and attributes, whose value is free text ("1 BURI Willis
-    // Cemetery", "1 MARR Rev. Albert Tenney", "1 OCCU Lord of Raby").
-    {"ADOP", TTagRule::Description}, {"BAPM", TTagRule::Description}, {"BARM", TTagRule::Description},
-    {"BASM", TTagRule::Description}, {"BIRT", TTagRule::Description}, {"BLES", TTagRule::Description},
-    {"BURI", TTagRule::Description}, {"CENS", TTagRule::Description}, {"CHR", TTagRule::Description},
-    {"CHRA", TTagRule::Description}, {"CONF", TTagRule::Description}, {"CREM", TTagRule::Description},
-    {"DEAT", TTagRule::Description}, {"EMIG", TTagRule::Description}, {"FCOM", TTagRule::Description},
-    {"GRAD", TTagRule::Description}, {"IMMI", TTagRule::Description}, {"NATU", TTagRule::Description},
-    {"ORDN", TTagRule::Description}, {"PROB", TTagRule::Description}, {"RETI", TTagRule::Description},
-    {"WILL", TTagRule::Description}, {"ANUL", TTagRule::Description},
-    {"DIV", TTagRule::Description}, {"DIVF", TTagRule::Description}, {"ENGA", TTagRule::Description},
-    {"MARB", TTagRule::Description}, {"MARC", TTagRule::Description}, {"MARL", TTagRule::Description},
-    {"MARR", TTagRule::Description}, {"MARS", TTagRule::Description}, {"CAST", TTagRule::Description},
-    {"DSCR", TTagRule::Description}, {"EDUC", TTagRule::Description}, {"NATI", TTagRule::Description},
-    {"NCHI", TTagRule::Description}, {"NMR", TTagRule::Description}, {"OCCU", TTagRule::Description},
-    {"PROP", TTagRule::Description}, {"RELI", TTagRule::Description}, {"RESI", TTagRule::Description},
-    {"FACT", TTagRule::Description},
+    // Records, structure, notes and continuation lines.
+    {"HEAD", Text}, {"TRLR", Text}, {"INDI", Text}, {"FAM", Text}, {"SUBN", Pointer}, {"SCHMA", Text},
+    {"CHAN", Text}, {"CREA", Text}, {"MAP", Text}, {"NOTE", Note}, {"SNOTE", Note}, {"CONT", Continuation},
+    {"CONC", Continuation},
+    // Names: a person's, its parts and its other forms.
+    {"NAME", PersonalName}, {"ALIA", Alias}, {"AKA", Name}, {"_AKA", Name}, {"_NAME", Name},
+    {"GIVN", Text}, {"SURN", Text}, {"NICK", Text}, {"NPFX", Text}, {"SPFX", Text}, {"NSFX", Text},
+    {"_MARNM", Text}, {"ROMN", NameVariant}, {"FONE", NameVariant}, {"TRAN", NameVariant},
+    // Pointers to records.
+    {"FAMC", Pointer}, {"FAMS", Pointer}, {"HUSB", Pointer}, {"WIFE", Pointer}, {"CHIL", Pointer},
+    {"ASSO", Pointer}, {"SUBM", Pointer}, {"ANCI", Pointer}, {"DESI", Pointer}, {"REPO", Pointer},
+    {"OBJE", Pointer}, {"SOUR", Citation},
+    // The header: the file's format and the exporting program.
+    {"GEDC", Header}, {"VERS", Header}, {"CHAR", Header}, {"DEST", Header}, {"CORP", Header},
+    {"TAG", TagDefinition},
+    // Dates, places and other values of a fixed shape.
+    {"DATE", Date}, {"SDATE", Date}, {"TIME", Time}, {"AGE", Age}, {"SEX", Sex}, {"PLAC", Place},
+    {"FORM", Format}, {"LATI", Coordinate}, {"LONG", Coordinate}, {"MIME", MediaType}, {"LANG", Language},
+    {"NCHI", Count}, {"NMR", Count}, {"CROP", Text}, {"TOP", Size}, {"LEFT", Size}, {"HEIGHT", Size},
+    {"WIDTH", Size},
+    // Words of GEDCOM's lists.
+    {"EVEN", EventList}, {"NO", EventList}, {"ADOP", Adoption}, {"PEDI", Pedigree}, {"STAT", Status},
+    {"RESN", Restriction}, {"QUAY", Quality}, {"MEDI", Medium}, {"ROLE", Role}, {"TYPE", Kind},
+    // Events, whose value says that they happened or describes them.
+    {"BAPM", Event}, {"BARM", Event}, {"BASM", Event}, {"BIRT", Event}, {"BLES", Event}, {"BURI", Event},
+    {"CENS", Event}, {"CHR", Event}, {"CHRA", Event}, {"CONF", Event}, {"CREM", Event}, {"DEAT", Event},
+    {"EMIG", Event}, {"FCOM", Event}, {"GRAD", Event}, {"IMMI", Event}, {"NATU", Event}, {"ORDN", Event},
+    {"PROB", Event}, {"RETI", Event}, {"WILL", Event}, {"ANUL", Event}, {"DIV", Event}, {"DIVF", Event},
+    {"ENGA", Event}, {"MARB", Event}, {"MARC", Event}, {"MARL", Event}, {"MARR", Event}, {"MARS", Event},
+    {"RESI", Event}, {"BAPL", Event}, {"CONL", Event}, {"ENDL", Event}, {"INIL", Event}, {"SLGC", Event},
+    {"SLGS", Event},
+    // Free text: attributes, contact data, addresses, identifiers, texts
+    // and titles of sources and media, file names, and what programs add.
+    {"CAST", Text}, {"DSCR", Text}, {"EDUC", Text}, {"IDNO", Text}, {"NATI", Text}, {"OCCU", Text},
+    {"PROP", Text}, {"RELI", Text}, {"SSN", Text}, {"TITL", Text}, {"FACT", Text}, {"ADDR", Text},
+    {"ADR1", Text}, {"ADR2", Text}, {"ADR3", Text}, {"CITY", Text}, {"STAE", Text}, {"POST", Text},
+    {"CTRY", Text}, {"PHON", Text}, {"EMAIL", Text}, {"EMAI", Text}, {"FAX", Text}, {"WWW", Text},
+    {"URL", Text}, {"AFN", Text}, {"RFN", Text}, {"RIN", Text}, {"REFN", Text}, {"UID", Text},
+    {"EXID", Text}, {"FSID", Text}, {"COPR", Text}, {"TEXT", Text}, {"PAGE", Text}, {"AUTH", Text},
+    {"FILE", Text}, {"PUBL", Text}, {"ABBR", Text}, {"CAUS", Text}, {"COMM", Text}, {"PHRASE", Text},
+    {"AGNC", Text}, {"RELA", Text}, {"FAMF", Text}, {"DATA", Text}, {"BLOB", Text}, {"CALN", Text},
+    {"TEMP", Text}, {"ANCE", Text}, {"DESC", Text}, {"ORDI", Text}, {"LEGA", Text},
+    // Programs' own tags that hold text whatever it looks like.
+    {"_UID", Text}, {"_FSFTID", Text}, {"_URL", Text}, {"_LINK", Text}, {"_EMAIL", Text}, {"_ADDR", Text},
+    {"_PHON", Text}, {"_FOOT", Text}, {"_ABBR", Text}, {"_TEXT", Text}, {"_MDCL", Text}, {"_NAMS", Text},
+    {"_DCAUSE", Text}, {"_FILE", Text}, {"_SCBK", Text}, {"_WITN", Text},
 };
 
 inline constexpr std::size_t kLongestTag = TGedcomLine::kMaxPackedTag;
@@ -159,7 +120,7 @@ inline constexpr std::size_t kLongestTag = TGedcomLine::kMaxPackedTag;
 // chosen so that no two tags share a slot: a lookup is one multiplication,
 // one load and one comparison. A slot holds the packed tag with its rule in
 // the top byte, which no tag of seven units reaches.
-inline constexpr int kSlotBits = 11;
+inline constexpr int kSlotBits = 12;
 inline constexpr int kRuleShift = 56;
 
 constexpr std::size_t SlotOf(std::uint64_t packed, std::uint64_t multiplier) {
@@ -192,78 +153,21 @@ constexpr auto Slots() {
 
 inline constexpr auto kSlots = Slots();
 
-// Whether a value under this rule may be masked whatever line it stands
-// under (see MaskAlone in MaskRules.h).
-constexpr bool MayMaskAlone(TTagRule rule) {
-  return rule != TTagRule::Keep && rule != TTagRule::NameVariant && rule != TTagRule::Kind;
-}
-
-// A filter of the first four units of the tags that may mask alone, as
-// they stand in a line: every letter case, and a tag of three units with the
-// blank or tab after it. A tag not in it is none of them; most lines of a
-// file are ruled out by it with one load and one multiplication.
-inline constexpr int kFilterBits = 16;
-
-constexpr std::size_t FilterSlot(std::uint32_t four) {
-  return static_cast<std::size_t>((four * std::uint32_t{0x9E3779B1}) >> (32 - kFilterBits));
-}
-
-// Four units below 128, the first in the lowest byte, as Units::FourUnits
-// reads them from a line.
-constexpr std::uint32_t FourUnits(char32_t a, char32_t b, char32_t c, char32_t d) {
-  return static_cast<std::uint32_t>(a | b << 8 | c << 16 | d << 24);
-}
-
-constexpr auto TagFilter() {
-  std::array<std::uint64_t, (std::size_t{1} << kFilterBits) / 64> bits{};
-  auto cases = [](char c) {
-    const char32_t small = c >= 'A' && c <= 'Z' ? static_cast<char32_t>(c - 'A' + 'a') : static_cast<char32_t>(c);
-    return std::array<char32_t, 2>{static_cast<char32_t>(c), small};
-  };
-  for (const TEntry& entry : kTable) {
-    if (!MayMaskAlone(entry.rule)) continue;
-    for (char32_t a : cases(entry.tag[0])) {
-      for (char32_t b : cases(entry.tag[1])) {
-        for (char32_t c : cases(entry.tag[2])) {
-          const auto fourths = entry.tag.size() == 3 ? std::array<char32_t, 2>{U' ', U'\t'} : cases(entry.tag[3]);
-          for (char32_t d : fourths) {
-            const std::size_t slot = FilterSlot(FourUnits(a, b, c, d));
-            bits[slot / 64] |= std::uint64_t{1} << (slot % 64);
-          }
-        }
-      }
-    }
-  }
-  return bits;
-}
-
-inline constexpr auto kTagFilter = TagFilter();
-
-constexpr bool MayBeTagThatMasksAlone(std::uint32_t four) {
-  const std::size_t slot = FilterSlot(four);
-  return (kTagFilter[slot / 64] >> (slot % 64) & 1) != 0;
-}
-
-inline constexpr std::size_t kShortestTag = 3;
 static_assert(std::all_of(std::begin(kTable), std::end(kTable), [](const TEntry& entry) {
-  return entry.tag.size() >= kShortestTag && entry.tag.size() <= kLongestTag;
+  return !entry.tag.empty() && entry.tag.size() <= kLongestTag && entry.rule != NotATag;
 }));
-
-}  // namespace masked_tags
-
-namespace masked_tags {
 
 inline TTagRule RuleOfPacked(std::uint64_t packed) {
   constexpr std::uint64_t kTagBits = (std::uint64_t{1} << kRuleShift) - 1;
   const std::uint64_t slot = kSlots[SlotOf(packed, kMultiplier)];
-  return (slot & kTagBits) == packed && packed != 0 ? static_cast<TTagRule>(slot >> kRuleShift) : TTagRule::Keep;
+  return (slot & kTagBits) == packed && packed != 0 ? static_cast<TTagRule>(slot >> kRuleShift) : NotATag;
 }
 
 // The rule for a tag as TGedcomLine::packedTag holds it, and whether the
 // tag starts with "_", which a tag too long to pack may do too.
 inline TTagRule RuleOfTag(std::uint64_t packed, bool programsOwn) {
   const TTagRule rule = RuleOfPacked(packed);
-  return rule == TTagRule::Keep && programsOwn ? TTagRule::ProgramsOwn : rule;
+  return rule == NotATag && programsOwn ? ProgramsOwn : rule;
 }
 
 }  // namespace masked_tags

@@ -1,25 +1,29 @@
 #pragma once
 // The thorough filter: reads every line as GEDCOM, leniently (GedcomLine.h),
-// and keeps the open tags by level, so that it knows each line's parent. A
+// and keeps the open tags by level, so that it knows each line's parents. A
 // note (NOTE or SNOTE at any level: text, a pointer to a note, a note record)
-// is removed together with every following line of a higher level. Values
-// are masked by the rules of MaskRules.h with their lines kept. A CONT or
-// CONC line belongs to the line before it, whatever its level, as lenient
-// readers take it: it goes with a removed note and with a masked value, and
-// so do the continuation lines under a masked value. Tags match without
-// regard to letter case and are written as they stand. Every line it writes
-// is a well-formed GEDCOM line without leading blanks and with its level
-// unchanged.
+// is removed together with every following line of a higher level. A value
+// is kept only where the rules of MaskRules.h say it is safe, and masked
+// otherwise, its line kept. A CONT or CONC line belongs to the line before
+// it, whatever its level, as lenient readers take it: it goes with a removed
+// note, with a masked or empty value, and with a masked value's own lines;
+// below a kept value it is masked. Tags match without regard to letter case
+// and are written as they stand. Every line it writes is a well-formed GEDCOM
+// line without leading blanks and with its level unchanged.
 //
 // A line that is no GEDCOM line (garbage, an indented fragment without a
-// level) belongs to the value of the line before it: it goes with that line
-// when that line is removed or masked, and is written as a masked
-// continuation line of it otherwise. When it starts with a level, the lines
-// deeper than that level go with it. An empty line, and anything before the
-// first GEDCOM line, is dropped.
+// level, a line whose tag is no tag, such as a note's text cut by a bare
+// line end: "1 January 1900") belongs to the value of the line before it: it
+// goes with that line when that line is removed, masked or empty, and is
+// written as a masked continuation line of it otherwise. When it starts with
+// a level, the lines deeper than that level go with it. An empty line, and
+// anything before the first GEDCOM line, is dropped.
 //
-// Every CR, LF, CR LF and LF CR ends a line for this filter, and a Ctrl-Z at
-// the very end of the input is no part of the last line (kLineEnds).
+// Byte order marks at the start of a line and NULs and Ctrl-Zs at its end
+// are no part of it; the file's own byte order mark, at the start of its
+// first line, is written again. After "0 TRLR" the copy ends. Every CR, LF,
+// CR LF and LF CR ends a line for this filter, and a Ctrl-Z at the very end
+// of the input is no part of the last line (kLineEnds).
 //
 // Given pseudonyms, it writes a masked value's pseudonym (Pseudonyms.h) in
 // place of the asterisks, in the encoding that the byte order mark or the
@@ -60,26 +64,31 @@ class TThoroughLineFilter {
  private:
   // What the filter remembers of an open line: the TParentKind bits it
   // gives the lines below it, and this.
-  static constexpr std::uint8_t kMasked = 128;  // its value was masked: continuation lines below it go too
+  static constexpr std::uint16_t kMasked = 256;  // its value was masked or empty: continuation lines below it go too
   static constexpr int kNothingRemoved = TGedcomLine::kMaxLevel + 1;
 
   template <class Units>
-  TLineVerdict FilterGedcomLine(std::string_view line, const TGedcomLine& parts);
+  TLineVerdict FilterGedcomLine(std::string_view line, const TGedcomLine& parts, TTagRule rule, bool asItStands);
   template <class Units>
   TLineVerdict FilterOtherLine(std::string_view line);
+  template <class Units>
+  TLineVerdict WriteMaskedContinuation(int level, std::string_view tag);
+  template <class Units>
+  void ReadCharacterSet(std::string_view value);
   template <class Units>
   void AppendAscii(std::string_view ascii);
   template <class Units>
   void AppendMask(TMask mask, std::string_view value);
   template <class Units>
   void AppendLevel(int level);
-  std::uint8_t& Open(int level) { return open_[static_cast<std::size_t>(level)]; }
+  std::uint16_t& Open(int level) { return open_[static_cast<std::size_t>(level)]; }
 
-  std::array<std::uint8_t, TGedcomLine::kMaxLevel + 1> open_{};
+  std::array<std::uint16_t, TGedcomLine::kMaxLevel + 1> open_{};
   int depth_ = -1;                       // level of the last line written or masked; -1 before the first
   int removedAbove_ = kNothingRemoved;   // lines deeper than this belong to a removed line
-  bool lastGone_ = false;                // the last line was removed or masked: a continuation line goes with it
+  bool lastGone_ = false;                // the last line was removed, masked or empty: a continuation line goes with it
   bool firstLine_ = true;
+  bool ended_ = false;                   // "0 TRLR" was written
   std::string rewritten_;
   std::optional<TPseudonyms> pseudonyms_;
   TTextEncoding encoding_ = TTextEncoding::Unknown;
@@ -88,10 +97,11 @@ class TThoroughLineFilter {
 
 namespace thorough_tags {
 
-inline constexpr std::uint64_t kNoteTag = PackedTag("NOTE"), kSharedNoteTag = PackedTag("SNOTE"),
-                               kContTag = PackedTag("CONT"), kConcTag = PackedTag("CONC"), kHeadTag = PackedTag("HEAD"),
-                               kSourTag = PackedTag("SOUR"), kNameTag = PackedTag("NAME"), kFileTag = PackedTag("FILE"),
-                               kFormTag = PackedTag("FORM"), kCharTag = PackedTag("CHAR");
+inline constexpr std::uint64_t kHeadTag = PackedTag("HEAD"), kTrailerTag = PackedTag("TRLR"),
+                               kSourTag = PackedTag("SOUR"), kPlaceTag = PackedTag("PLAC"),
+                               kFileTag = PackedTag("FILE"), kFormTag = PackedTag("FORM"),
+                               kRomnTag = PackedTag("ROMN"), kFoneTag = PackedTag("FONE"),
+                               kCharTag = PackedTag("CHAR");
 
 // The level a line starts with when it is no GEDCOM line, or -1.
 template <class Units>
@@ -107,45 +117,43 @@ int LeadingLevel(std::string_view line) {
     level = level * 10 + static_cast<int>(at(i) - '0');
     if (level > TGedcomLine::kMaxLevel) return -1;
   }
-  return i > start && i < units && gedcom_line::IsBlank(at(i)) ? level : -1;
-}
-
-// The byte order mark at the start of a file's first line, if any.
-template <class Units>
-std::string_view ByteOrderMark(std::string_view line) {
-  if constexpr (Units::kWidth == 1) {
-    return line.substr(0, line.starts_with("\xef\xbb\xbf") ? 3 : 0);
-  } else {
-    return line.substr(0, line.size() >= Units::kWidth && Units::At(line.data()) == 0xfeff ? Units::kWidth : 0);
-  }
+  return i > start && i < units && (gedcom_line::IsBlank(at(i)) || at(i) == '@') ? level : -1;
 }
 
 }  // namespace thorough_tags
 
-// A byte order mark is no part of the first line's GEDCOM: it is read past
-// and written again before a rewritten line (a kept line holds it already).
+// The file's byte order mark is read past and written again before a
+// rewritten first line (a kept line holds it already); any other is dropped.
 template <class Units>
 TLineVerdict TThoroughLineFilter::FilterLine(std::string_view line, bool) {
-  const std::string_view mark = firstLine_ ? thorough_tags::ByteOrderMark<Units>(line) : std::string_view();
+  if (ended_) return TLineVerdict::Drop;
+  const std::size_t mark = firstLine_ ? gedcom_line::ByteOrderMarkSize<Units>(line) : 0;
   firstLine_ = false;
-  if (Units::kWidth == 1 && !mark.empty()) {
+  if (Units::kWidth == 1 && mark > 0) {
     encoding_ = TTextEncoding::Utf8;
     encodingMarked_ = true;
   }
-  line.remove_prefix(mark.size());
+  const std::string_view gedcom = gedcom_line::WithoutJunk<Units>(line.substr(mark));
+  // Kept as it stands only when nothing but the file's mark was left out.
+  const bool asItStands = gedcom.data() == line.data() + mark && gedcom.size() + mark == line.size();
   TGedcomLine parts;
-  const TLineVerdict verdict =
-      ParseGedcomLine<Units>(line, parts) ? FilterGedcomLine<Units>(line, parts) : FilterOtherLine<Units>(line);
-  if (verdict == TLineVerdict::Rewrite && !mark.empty()) rewritten_.insert(0, mark);
+  TLineVerdict verdict = TLineVerdict::Drop;
+  if (ParseGedcomLine<Units>(gedcom, parts) && RuleOf<Units>(parts) != TTagRule::NotATag) {
+    verdict = FilterGedcomLine<Units>(gedcom, parts, RuleOf<Units>(parts), asItStands);
+  } else {
+    verdict = FilterOtherLine<Units>(gedcom);
+  }
+  if (verdict == TLineVerdict::Rewrite && mark > 0) rewritten_.insert(0, line.substr(0, mark));
   return verdict;
 }
 
 template <class Units>
-TLineVerdict TThoroughLineFilter::FilterGedcomLine(std::string_view line, const TGedcomLine& parts) {
+TLineVerdict TThoroughLineFilter::FilterGedcomLine(std::string_view line, const TGedcomLine& parts, TTagRule rule,
+                                                   bool asItStands) {
   using namespace thorough_tags;
   const int level = parts.level;
   const std::uint64_t tag = parts.packedTag;
-  const bool continuation = tag == kContTag || tag == kConcTag;
+  const bool continuation = rule == TTagRule::Continuation;
   if (level > removedAbove_ || (continuation && lastGone_)) {
     lastGone_ = true;
     return TLineVerdict::Drop;
@@ -154,48 +162,55 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(std::string_view line, const 
 
   // The parent is the nearest open line above; a level that skips some
   // takes the last open line's place for the skipped ones. Only a line of
-  // level 1 stands in the header, and only one of level 2 in its SOUR.
-  const std::uint8_t last = depth_ < 0 ? 0 : Open(depth_);
-  std::uint8_t parent = level == 0 ? 0 : level - 1 <= depth_ ? Open(level - 1) : last;
+  // level 1 stands right below the header, and only one of level 2 below
+  // its SOUR.
+  const std::uint16_t last = depth_ < 0 ? 0 : Open(depth_);
+  const std::uint16_t above = level == 0 ? 0 : level - 1 <= depth_ ? Open(level - 1) : last;
   for (int skipped = depth_ + 1; skipped < level; ++skipped) Open(skipped) = last;
-  if (level != 1) parent &= static_cast<std::uint8_t>(~kUnderHeader);
+  auto parent = static_cast<std::uint8_t>(above);
+  if (level != 1) parent &= static_cast<std::uint8_t>(~kUnderHead);
   if (level != 2) parent &= static_cast<std::uint8_t>(~kUnderProgram);
 
-  if (tag == kNoteTag || tag == kSharedNoteTag) {
+  if (rule == TTagRule::Note) {
     removedAbove_ = level;
     depth_ = level - 1;
     lastGone_ = true;
     return TLineVerdict::Drop;
   }
   depth_ = level;
-  if ((parent & kMasked) && continuation) {
+  if ((above & kMasked) && continuation) {
     Open(level) = kMasked;
     lastGone_ = true;
     return TLineVerdict::Drop;
   }
+  if (continuation) {
+    // The text of a kept value goes on here: it is no part of what the
+    // rules keep.
+    Open(level) = parent & kInHeader;
+    return parts.value.empty() && parts.canonical && asItStands ? TLineVerdict::Keep
+                                                                  : WriteMaskedContinuation<Units>(level, parts.tag);
+  }
 
-  const TTagRule rule = RuleOf<Units>(parts);
-  const TMask mask = rule == TTagRule::Keep ? TMask::None : MaskOf<Units>(rule, parts.value, parent);
-  std::uint8_t open = mask != TMask::None ? kMasked : 0;
-  if (tag == kNameTag) open |= kUnderName;
+  const TMask mask = MaskOf<Units>(rule, level, parts.value, parent);
+  lastGone_ = mask != TMask::None || parts.value.empty();
+  std::uint16_t open = lastGone_ ? kMasked : 0;
+  if ((parent & kInHeader) || (level == 0 && tag == kHeadTag)) open |= kInHeader;
+  if (level == 0 && tag == kHeadTag) open |= kUnderHead;
+  if ((parent & kUnderHead) && tag == kSourTag) open |= kUnderProgram;
+  const bool name = rule == TTagRule::Name || rule == TTagRule::Alias ||
+                    (rule == TTagRule::PersonalName && !(parent & kUnderProgram));
+  if (name) open |= kUnderName;
+  if (tag == kPlaceTag) open |= kUnderPlace;
   if (tag == kFileTag) open |= kUnderFile;
   if (tag == kFormTag) open |= kUnderForm;
-  if (level == 0 && tag == kHeadTag) open |= kUnderHeader;
-  if ((parent & kUnderHeader) && tag == kSourTag) open |= kUnderProgram;
+  if (tag == kRomnTag || tag == kFoneTag) open |= kUnderVariant;
   Open(level) = open;
-  if ((parent & kUnderHeader) && tag == kCharTag && !encodingMarked_) {
-    std::string name;
-    for (std::size_t i = 0; i < parts.value.size(); i += Units::kWidth) {
-      name += static_cast<char>(std::min<char32_t>(Units::At(parts.value.data() + i), 127));
-    }
-    encoding_ = EncodingNamed(name);
-  }
-  // An empty value or a pointer has nothing to mask, but the line still
-  // takes its continuation lines with it.
-  lastGone_ = mask != TMask::None;
-  const bool masked = lastGone_ && HasMaskableValue<Units>(parts.value);
-  if (parts.canonical && !masked) return TLineVerdict::Keep;
-  if (parts.canonical) {
+  if ((parent & kUnderHead) && tag == kCharTag) ReadCharacterSet<Units>(parts.value);
+  if (level == 0 && tag == kTrailerTag) ended_ = true;
+
+  const bool masked = mask != TMask::None;
+  if (parts.canonical && asItStands && !masked) return TLineVerdict::Keep;
+  if (parts.canonical && masked) {
     // Written as it stands up to the value.
     rewritten_.assign(line.data(), static_cast<std::size_t>(parts.value.data() - line.data()));
     AppendMask<Units>(mask, parts.value);
@@ -222,11 +237,7 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(std::string_view line, const 
 
 template <class Units>
 TLineVerdict TThoroughLineFilter::FilterOtherLine(std::string_view line) {
-  bool blank = true;
-  for (std::size_t i = 0; i < line.size() && blank; i += Units::kWidth) {
-    blank = gedcom_line::IsBlank(Units::At(line.data() + i));
-  }
-  if (blank) return TLineVerdict::Drop;
+  if (gedcom_line::IsBlankLine<Units>(line)) return TLineVerdict::Drop;
   const bool drop =
       depth_ < 0 || depth_ >= TGedcomLine::kMaxLevel || removedAbove_ != kNothingRemoved || lastGone_;
   // What such a line holds is unknown, so whatever follows it as its own
@@ -236,11 +247,34 @@ TLineVerdict TThoroughLineFilter::FilterOtherLine(std::string_view line) {
     removedAbove_ = std::min(removedAbove_, level);
   }
   if (drop) return TLineVerdict::Drop;
+  return WriteMaskedContinuation<Units>(depth_ + 1, {});
+}
+
+// "<level> CONT ******", or with the given tag in its place; the fixed mask
+// even with pseudonyms, as what it stands for is no value of its own.
+template <class Units>
+TLineVerdict TThoroughLineFilter::WriteMaskedContinuation(int level, std::string_view tag) {
   rewritten_.clear();
-  AppendLevel<Units>(depth_ + 1);
-  AppendAscii<Units>(" CONT ");
+  AppendLevel<Units>(level);
+  AppendAscii<Units>(" ");
+  if (tag.empty()) {
+    AppendAscii<Units>("CONT");
+  } else {
+    rewritten_ += tag;
+  }
+  AppendAscii<Units>(" ");
   AppendAscii<Units>(masked_tags::kValueMask);
   return TLineVerdict::Rewrite;
+}
+
+template <class Units>
+void TThoroughLineFilter::ReadCharacterSet(std::string_view value) {
+  if (encodingMarked_) return;
+  std::string name;
+  for (std::size_t i = 0; i < value.size(); i += Units::kWidth) {
+    name += static_cast<char>(std::min<char32_t>(Units::At(value.data() + i), 127));
+  }
+  encoding_ = EncodingNamed(name);
 }
 
 template <class Units>

@@ -19,6 +19,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using Lines = std::vector<std::string>;
 
 Lines Filter(const Lines& lines) {
@@ -107,13 +108,58 @@ INSTANTIATE_TEST_SUITE_P(
                     {"garbage before the first line", "0 HEAD", "a fragment without a level", "", "   ",
                      "1 ADDR Dorpsstraat 1", "fragment of the address", "1 NOTE x", "fragment of the note",
                      "1 SEX M", "1 TAG-WITH-DASH value", "1 @broken xref", "100 DEEP too deep"},
-                    {"0 HEAD", "1 CONT ******", "1 ADDR ******", "1 SEX M", "2 CONT ******"}},
+                    {"0 HEAD", "1 ADDR ******", "1 SEX M", "2 CONT ******"}},
         TFilterCase{"PointersAndEmptyValuesNeverMasked",
                     {"1 ALIA @I2@", "1 NAME", "2 GIVN", "1 ADDR", "2 CONT Dorpsstraat 1", "2 CITY Dorp"},
                     {"1 ALIA @I2@", "1 NAME", "2 GIVN", "1 ADDR", "2 CITY ******"}},
         TFilterCase{"LevelZeroRecordsUntouched",
                     {"0 HEAD", "0 @I1@ INDI", "0 @F1@ FAM", "0 @S1@ SOUR", "0 @O1@ OBJE", "0 TRLR"},
                     {"0 HEAD", "0 @I1@ INDI", "0 @F1@ FAM", "0 @S1@ SOUR", "0 @O1@ OBJE", "0 TRLR"}},
+        TFilterCase{"ValuesOfASafeShapeKept",
+                    {"0 HEAD", "1 DATE 1 JAN 2020", "2 TIME 10:04:11", "0 @I1@ INDI", "1 SEX M", "1 BIRT",
+                     "2 DATE Tuesday, 9th November 1841", "2 PLAC Zwolle, Overijssel", "3 FORM City, Province",
+                     "3 MAP", "4 LATI N52.5125", "4 LONG E6.0944", "1 CHR", "2 DATE 9-11-1841", "1 BAPM",
+                     "2 DATE omstreeks 3 mei 1850", "1 DEAT", "2 DATE BET 1 JAN 1900 AND 5 MAY 1901", "2 AGE 42y 3m",
+                     "1 BURI", "2 DATE @#DJULIAN@ 3 MAR 1700", "2 AGE < 1y", "1 CREM", "2 SDATE 1841-11-09",
+                     "2 AGE STILLBORN", "1 NCHI 3", "1 FAMC @F1@", "2 PEDI birth", "2 STAT proven", "1 RESN confidential, locked",
+                     "1 SOUR @S1@", "2 QUAY 3", "2 EVEN BIRT", "3 ROLE CHIL", "1 OBJE", "2 FILE x", "3 FORM jpg",
+                     "4 MEDI photo", "4 TYPE photo", "2 MIME image/jpeg", "1 LANG nl-NL", "1 MARR Y", "1 NO DIV",
+                     "1 _PRIM Y", "1 _UPD 12 JUN 2015 10:04:11 GMT+2.0", "1 _CNT 12", "1 _PHOTO @M12@"},
+                    {"0 HEAD", "1 DATE 1 JAN 2020", "2 TIME 10:04:11", "0 @I1@ INDI", "1 SEX M", "1 BIRT",
+                     "2 DATE Tuesday, 9th November 1841", "2 PLAC Zwolle, Overijssel", "3 FORM City, Province",
+                     "3 MAP", "4 LATI N52.5125", "4 LONG E6.0944", "1 CHR", "2 DATE 9-11-1841", "1 BAPM",
+                     "2 DATE omstreeks 3 mei 1850", "1 DEAT", "2 DATE BET 1 JAN 1900 AND 5 MAY 1901", "2 AGE 42y 3m",
+                     "1 BURI", "2 DATE @#DJULIAN@ 3 MAR 1700", "2 AGE < 1y", "1 CREM", "2 SDATE 1841-11-09",
+                     "2 AGE STILLBORN", "1 NCHI 3", "1 FAMC @F1@", "2 PEDI birth", "2 STAT proven", "1 RESN confidential, locked",
+                     "1 SOUR @S1@", "2 QUAY 3", "2 EVEN BIRT", "3 ROLE CHIL", "1 OBJE", "2 FILE ******", "3 FORM jpg",
+                     "4 MEDI photo", "4 TYPE photo", "2 MIME image/jpeg", "1 LANG nl-NL", "1 MARR Y", "1 NO DIV",
+                     "1 _PRIM Y", "1 _UPD 12 JUN 2015 10:04:11 GMT+2.0", "1 _CNT 12", "1 _PHOTO @M12@"}},
+        TFilterCase{"ValuesOfAnotherShapeMasked",
+                    {"0 @I1@ INDI", "1 SEX Mannelijk", "1 BIRT", "2 DATE 12 MAR 1900 in Zwolle", "2 TIME lunch",
+                     "2 AGE about forty", "2 PLAC Zwolle", "3 MAP", "4 LATI Jan's farm", "4 LONG 6", "1 DEAT",
+                     "2 DATE (summer after the war)", "2 DATE INT 1900 (born at home)", "2 DATE Jan", "1 NCHI 1000",
+                     "1 FAMC @F1@", "2 PEDI raised by Piet", "2 STAT Jan's own", "1 RESN Jan", "1 SOUR @S1@",
+                     "2 QUAY 4", "1 LANG Jan Smit", "1 MIME Jan", "1 MARR Piet", "1 NO Piet", "1 RIN 12",
+                     "1 _MILT Regular Army", "1 _X @#DJULIAN@ 1700 Piet"},
+                    {"0 @I1@ INDI", "1 SEX ******", "1 BIRT", "2 DATE ******", "2 TIME ******", "2 AGE ******",
+                     "2 PLAC Zwolle", "3 MAP", "4 LATI ******", "4 LONG 6", "1 DEAT", "2 DATE ******", "2 DATE ******",
+                     "2 DATE ******", "1 NCHI ******", "1 FAMC @F1@", "2 PEDI ******", "2 STAT ******", "1 RESN ******",
+                     "1 SOUR @S1@", "2 QUAY ******", "1 LANG ******", "1 MIME ******", "1 MARR ******", "1 NO ******",
+                     "1 RIN ******", "1 _MILT ******", "1 _X ******"}},
+        TFilterCase{"FormatAndProgramKeptInsideTheHeaderOnly",
+                    {"0 HEAD", "1 GEDC", "2 VERS 5.5.1", "2 FORM LINEAGE-LINKED", "1 CHAR UTF-8", "1 DEST ANSTFILE",
+                     "1 SOUR PAF", "2 VERS 5.2", "2 NAME Personal Ancestral File", "2 CORP Acme", "2 DATA Stamboom Smit",
+                     "1 SCHMA", "2 TAG _SKYPEID http://xmlns.com/foaf/0.1/skypeID", "0 @I1@ INDI", "1 VERS 5.5.1",
+                     "1 CHAR Jan", "1 DEST Piet", "1 CORP Smit BV", "1 TAG _X Jan", "1 SOUR Smit"},
+                    {"0 HEAD", "1 GEDC", "2 VERS 5.5.1", "2 FORM LINEAGE-LINKED", "1 CHAR UTF-8", "1 DEST ANSTFILE",
+                     "1 SOUR PAF", "2 VERS 5.2", "2 NAME Personal Ancestral File", "2 CORP Acme", "2 DATA ******",
+                     "1 SCHMA", "2 TAG _SKYPEID http://xmlns.com/foaf/0.1/skypeID", "0 @I1@ INDI", "1 VERS ******",
+                     "1 CHAR ******", "1 DEST ******", "1 CORP ******", "1 TAG ******", "1 SOUR ******"}},
+        TFilterCase{"ContinuationsOfKeptAndEmptyValues",
+                    {"0 @I1@ INDI", "1 BIRT", "2 PLAC Sint-Michielsgestel,", "3 CONC Jan Smits hoeve", "3 CONT Piet",
+                     "1 SEX M", "2 CONT", "1 DEAT", "2 CONT at Jan's farm"},
+                    {"0 @I1@ INDI", "1 BIRT", "2 PLAC Sint-Michielsgestel,", "3 CONC ******", "3 CONT ******",
+                     "1 SEX M", "2 CONT", "1 DEAT"}},
         TFilterCase{"SkippedLevelsTakeTheLastOpenLinesPlace",
                     {"1 NAME Jan /Smit/", "3 TRAN Jan", "1 ADDR x", "3 CONT y", "1 BIRT"},
                     {"1 NAME ++++++ /******/", "3 TRAN ++++++ /******/", "1 ADDR ******", "1 BIRT"}}),
@@ -249,6 +295,72 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0 HEAD", "0 @S1@ SOUR", "1 DATA", "2 EVEN BIRT, DEAT", "3 PLAC Zwolle", "0 @I1@ INDI", "1 BIRT",
                    "2 SOUR @S1@", "3 EVEN BIRT", "4 ROLE CHIL", "1 EVEN ******", "1 EVEN Y", "0 TRLR"},
                   {"Kees"}},
+        TLeakCase{"NoteTextCutByABareLineEnd",
+                  "0 HEAD\r\n0 @I1@ INDI\r\n1 NOTE Jan was born on\n1 January 1900 in Dorp, son of Piet Smit\r\n"
+                  "1 BIRT\r\n1 OCCU Molenaar in\r1 Maart 1900 te Zwolle\r\n1 SEX M\r\n1 NOTE Kees\n"
+                  "1 Date of his death unknown, says Lies\r\n0 TRLR\r\n",
+                  {"0 HEAD", "0 @I1@ INDI", "1 BIRT", "1 OCCU ******", "1 SEX M", "1 Date ******", "0 TRLR"},
+                  {"January", "Dorp", "Piet", "Smit", "Molenaar", "Maart", "Zwolle", "Lies"}},
+        TLeakCase{"NameVariantsUnderEveryNameTag",
+                  LfLines({"0 HEAD", "0 @I1@ INDI", "1 _NAME Iwan /Smitski/", "2 ROMN Iwan Smitski",
+                           "1 ALIA Ivan /Smit/", "2 TRAN Иван /Смитский/", "1 _AKA Jantje", "2 FONE Yantye",
+                           "1 AKA Johan", "2 ROMN Johan", "1 OCCU Smid", "2 TRAN Smith", "1 BIRT", "2 PLAC Moskou",
+                           "3 ROMN Moskva", "0 TRLR"}),
+                  {"0 HEAD", "0 @I1@ INDI", "1 _NAME ++++++ /******/", "2 ROMN ++++++ /******/",
+                   "1 ALIA ++++++ /******/", "2 TRAN ++++++ /******/", "1 _AKA ++++++ /******/",
+                   "2 FONE ++++++ /******/", "1 AKA ++++++ /******/", "2 ROMN ++++++ /******/", "1 OCCU ******",
+                   "2 TRAN ******", "1 BIRT", "2 PLAC Moskou", "3 ROMN Moskva", "0 TRLR"},
+                  {"Iwan", "Ivan", "Smit", "Иван", "Смитский", "Jantje", "Yantye", "Johan"}},
+        TLeakCase{"NumbersInProgramsOwnTags",
+                  LfLines({"0 HEAD", "0 @I1@ INDI", "1 _PHONE +31 6 12345678", "1 _SSN 123-45-6789",
+                           "1 _BSN 123456782", "1 _DOB 01/02/1950", "1 RESI", "2 _POST 90210", "1 _CNT 12",
+                           "1 _DATE 1 JAN 1951", "0 TRLR"}),
+                  {"0 HEAD", "0 @I1@ INDI", "1 _PHONE ******", "1 _SSN ******", "1 _BSN ******", "1 _DOB ******",
+                   "1 RESI", "2 _POST ******", "1 _CNT 12", "1 _DATE 1 JAN 1951", "0 TRLR"},
+                  {"12345678", "6789", "123456782", "01/02", "90210"}},
+        TLeakCase{"FreeTextInTagsTheTableDoesNotName",
+                  LfLines({"0 HEAD", "0 @I1@ INDI Jan Smit", "1 ASSO Piet Jansen", "1 FAMC Familie Smit-Jansen",
+                           "1 DEAT", "2 AGE infant son of Piet Smit", "0 @R1@ REPO Archief Familie Smit",
+                           "0 @S1@ SOUR", "1 REPO @R1@", "2 CALN Familiearchief Jan Smit", "0 @U1@ SUBM Klaas Bakker",
+                           "0 @F1@ FAM", "1 HUSB Jan Smit", "1 WIFE @I2@", "1 CHIL Kees Smit", "1 MARR", "2 HUSB",
+                           "3 AGE 25y", "0 TRLR"}),
+                  {"0 HEAD", "0 @I1@ INDI ******", "1 ASSO ******", "1 FAMC ******", "1 DEAT", "2 AGE ******",
+                   "0 @R1@ REPO ******", "0 @S1@ SOUR", "1 REPO @R1@", "2 CALN ******", "0 @U1@ SUBM ******",
+                   "0 @F1@ FAM", "1 HUSB ******", "1 WIFE @I2@", "1 CHIL ******", "1 MARR", "2 HUSB", "3 AGE 25y",
+                   "0 TRLR"},
+                  {"Jan", "Smit", "Piet", "Jansen", "Familie", "Archief", "Klaas", "Bakker", "Kees", "infant"}},
+        TLeakCase{"RecordLinesThatCannotBeRead",
+                  LfLines({"0 HEAD", "1 SOUR PAF", "\xef\xbb\xbf" "0 @I1@ INDI",
+                           "1 SOUR Birth certificate of Jan Smit, Kerkstraat 1", "1 FAMS @F1@", "0@I2@ INDI",
+                           "1 SOUR Baptism of Kees Smit", "0 @F1@ FAM", "1 HUSB @I1@", "0 !!broken record",
+                           "1 SOUR Akte van Piet Smit", "0 TRLR"}),
+                  {"0 HEAD", "1 SOUR PAF", "0 @I1@ INDI", "1 SOUR ******", "1 FAMS @F1@", "0 @I2@ INDI",
+                   "1 SOUR ******", "0 @F1@ FAM", "1 HUSB @I1@", "2 CONT ******", "0 TRLR"},
+                  {"Jan", "Smit", "Kerkstraat", "Kees", "Piet", "\xef\xbb\xbf"}},
+        TLeakCase{"PointerShapedValues",
+                  LfLines({"0 HEAD", "0 @I1@ INDI", "1 NAME @JanSmit@", "1 EMAIL @jan.smit@",
+                           "1 _X @#DJan_Smit_Molenaar 1", "1 _HME @JanSmit@", "1 FAMS @F1@",
+                           "1 _DATE @#DJULIAN@ 1700", "0 TRLR"}),
+                  {"0 HEAD", "0 @I1@ INDI", "1 NAME ++++++ /******/", "1 EMAIL ******", "1 _X ******",
+                   "1 _HME ******", "1 FAMS @F1@", "1 _DATE @#DJULIAN@ 1700", "0 TRLR"},
+                  {"JanSmit", "jan.smit", "Molenaar"}},
+        TLeakCase{"NulsAfterTheTrailer",
+                  "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Kees /Bos/\r\n0 TRLR\r\n\0\0\0\0"s,
+                  {"0 HEAD", "0 @I1@ INDI", "1 NAME ++++++ /******/", "0 TRLR"},
+                  {"Kees", std::string(1, '\0')}},
+        TLeakCase{"NulsOnTheTrailersLine",
+                  "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Kees /Bos/\r\n0 TRLR\0\0\0"s,
+                  {"0 HEAD", "0 @I1@ INDI", "1 NAME ++++++ /******/", "0 TRLR"},
+                  {"Kees", std::string(1, '\0')}},
+        TLeakCase{"DosEndOfFileMarkAndLineEndAfterTheTrailer",
+                  "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Kees /Bos/\r\n0 TRLR\x1a\r\n",
+                  {"0 HEAD", "0 @I1@ INDI", "1 NAME ++++++ /******/", "0 TRLR"},
+                  {"Kees", "\x1a"}},
+        TLeakCase{"LinesAfterTheTrailer",
+                  LfLines({"0 HEAD", "0 TRLR", "0 @I1@ INDI", "1 NAME Kees /Bos/", "1 EMAIL kees@bos.nl",
+                           "Kees Bos"}),
+                  {"0 HEAD", "0 TRLR"},
+                  {"Kees", "bos.nl", "INDI"}},
         TLeakCase{"DosEndOfFileMarkAfterTheTrailer",
                   "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Kees /Bos/\r\n0 TRLR\x1a",
                   {"0 HEAD", "0 @I1@ INDI", "1 NAME ++++++ /******/", "0 TRLR"},
@@ -266,8 +378,8 @@ TEST(ThoroughRun, LineEndsEncodingsAndByteOrderMarks) {
     EXPECT_EQ(Thorough(bom + Widen(" 0 HEAD\r\n", bigEndian)), bom + Widen("0 HEAD\r\n", bigEndian));
   }
   // A unit above 127 whose low byte is an "N" is no part of a tag.
-  EXPECT_EQ(Thorough(Widen("0 HEAD\n1 ", false) + "N\x01" + Widen("AME x\n", false)),
-            Widen("0 HEAD\r\n1 CONT ******\r\n", false));
+  EXPECT_EQ(Thorough(Widen("0 HEAD\n1 SEX M\n1 ", false) + "N\x01" + Widen("AME x\n", false)),
+            Widen("0 HEAD\r\n1 SEX M\r\n2 CONT ******\r\n", false));
 }
 
 // A default run counts the lines it copies that the thorough run reads as
@@ -281,16 +393,27 @@ struct TCountCase {
 TEST(DefaultRun, CountsTheLinesItCopiesThatTheThoroughRunMasks) {
   using namespace std::string_literals;
   const TCountCase cases[] = {
+      // Values the thorough run masks wherever they stand, however written.
       {"1 ADDR Kerkstraat 12", 1},  {"1  ADDR x", 1},           {"1   NAME Hendrik /Vermeulen/", 1},
       {"1\tADDR x", 1},             {"  1 ADDR x", 1},          {"12 EMAIL a@b.nl", 1},
       {"1 addr x", 1},              {"1 ADDR\tx", 1},           {"0 @X1@ _PLACE Zwolle", 1},
       {"1 OCCU Molenaar", 1},       {"1 EVEN Flood", 1},        {"2 SOUR Birth certificate", 1},
       {"3 ROLE (uncle)", 1},        {"1 _LINK https://x", 1},   {"1 _SKYPEID kees.bos", 1},
-      {"1 ADDR  ", 0},              {"1 ADDR", 0},              {"1 ADDR @A1@", 0},
-      {"1 \0ADDR x"s, 0},           {"1 ADDRx y", 0},           {"1 DEAT Y", 0},
+      {"1 ADDR @A1@", 1},           {"1 HUSB Jan Smit", 1},     {"0 @I1@ INDI Jan Smit", 1},
+      {"1 _PHONE +31 6 1234", 1},   {"2 DATE Piet", 1},         {"2 TYPE Witness", 1},
+      {"1 RIN 12", 1},              {"\xef\xbb\xbf" "1 EMAIL a@b.nl", 1},
+      // A continuation line holds the text of the line before, which no
+      // rule keeps; a line that is no GEDCOM line, or whose tag is none, is text.
+      {"2 CONT Kerkstraat 1", 1},   {"3 conc Dorp", 1},         {"1 \0ADDR x"s, 1},
+      {"1 ADDRx y", 1},             {"garbage ADDR x", 1},      {"1 January 1900 in Dorp", 1},
+      // Kept somewhere, or nothing to mask.
+      {"1 ADDR  ", 0},              {"1 ADDR", 0},              {"1 DEAT Y", 0},
       {"1 EVEN BIRT, DEAT", 0},     {"2  NAME Program", 0},     {"1 SOUR PAF", 0},
-      {"2 TYPE Witness", 0},        {"3 ROLE HUSB", 0},         {"1 _UPD 12 MAR 2020", 0},
-      {"0 @I1@ INDI", 0},           {"1 NAME Jan /Smit/", 0},   {"garbage ADDR x", 0},
+      {"2 VERS 5.5.1", 0},          {"2 TYPE birth", 0},        {"3 ROLE HUSB", 0},
+      {"1 _UPD 12 MAR 2020", 0},    {"1 _CNT 3", 0},            {"0 @I1@ INDI", 0},
+      {"1 NAME Jan /Smit/", 0},     {"2 DATE 12 MAR 1900", 0},  {"1 SEX M", 0},
+      {"1 FAMS @F1@", 0},           {"2 PLAC Zwolle", 0},       {"3 ROMN Zwolle", 0},
+      {"2 CONT", 0},                {"1 NOTE @N1@", 0},         {"", 0},
   };
   for (const TCountCase& c : cases) {
     const std::string input = "0 HEAD\r\n" + c.line + "\r\n0 TRLR\r\n";
@@ -336,6 +459,10 @@ bool Parse(const std::string& line, TParsed& parsed) {
   return parsed.level <= 99;
 }
 
+// Tags of no GEDCOM version that a corpus file invents to test readers
+// (Harry_Potter.ged): their lines are text.
+const std::set<std::string> kInventedTags = {"WAND", "MUGL"};
+
 // The level/tag paths of a file's lines in order, leaving out notes with
 // everything below them and all continuation lines (the copy drops those of
 // masked values and turns other lines into them).
@@ -344,7 +471,7 @@ Lines Paths(const Lines& lines) {
   int removedAbove = 1000;
   for (const std::string& line : lines) {
     TParsed parsed;
-    if (!Parse(line, parsed)) continue;
+    if (!Parse(line, parsed) || kInventedTags.contains(parsed.tag)) continue;
     if (parsed.level > removedAbove) continue;
     removedAbove = 1000;
     if (parsed.tag == "NOTE" || parsed.tag == "SNOTE") {
@@ -431,7 +558,7 @@ TEST(ThoroughCorpus, EveryFileKeepsItsStructureAndGivesNoOneAway) {
       // What the rules mask wherever the line stands is masked here.
       const TTagRule rule = masked_tags::RuleOfTag(PackedTag(parsed.tag), parsed.tag.starts_with('_'));
       const TMask mask = MaskAlone<TByteUnits>(rule, parsed.level, parsed.value);
-      const bool nothingToMask = !HasMaskableValue<TByteUnits>(parsed.value);
+      const bool nothingToMask = parsed.value.empty();
       if (mask == TMask::Name) {
         EXPECT_TRUE(nothingToMask || parsed.value == masked_tags::kNameMask) << line;
       } else if (mask == TMask::Value) {

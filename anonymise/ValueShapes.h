@@ -1,0 +1,362 @@
+#pragma once
+// What a safe value looks like: the shapes the thorough filter keeps a value
+// in (a date, a time, an age, a coordinate, a word of a short list, ...).
+// Every test reads code units (see CodeUnits.h) and compares ASCII only, so a
+// value with a letter beyond ASCII fits no shape but a place's.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "GedcomLine.h"
+
+namespace value_shapes {
+
+// A word in ASCII capitals, when it is short enough to be one of a list.
+struct TFoldedWord {
+  static constexpr std::size_t kLongest = 16;
+  std::array<char, kLongest> units{};
+  std::size_t size = 0;
+  std::string_view View() const { return {units.data(), size}; }
+};
+
+// False for a word that is longer than TFoldedWord::kLongest or holds a unit
+// beyond ASCII.
+template <class Units>
+bool FoldWord(std::string_view word, TFoldedWord& folded) {
+  constexpr std::size_t w = Units::kWidth;
+  if (word.size() > TFoldedWord::kLongest * w) return false;
+  folded.size = 0;
+  for (std::size_t i = 0; i < word.size(); i += w) {
+    const char32_t unit = Units::At(word.data() + i);
+    if (unit >= 128) return false;
+    folded.units[folded.size++] = static_cast<char>(gedcom_line::Capital(unit));
+  }
+  return true;
+}
+
+// Calls onWord(word) for each word of value, split at blanks and, with
+// commas, at commas too. False when onWord says so for a word, or when value
+// has no word.
+template <class Units, class OnWord>
+bool EveryWord(std::string_view value, bool commas, OnWord&& onWord) {
+  constexpr std::size_t w = Units::kWidth;
+  const std::size_t units = value.size() / w;
+  auto splits = [&](std::size_t i) {
+    const char32_t unit = Units::At(value.data() + i * w);
+    return gedcom_line::IsBlank(unit) || (commas && unit == ',');
+  };
+  bool any = false;
+  for (std::size_t i = 0; i < units;) {
+    if (splits(i)) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < units && !splits(i)) ++i;
+    if (!onWord(value.substr(start * w, (i - start) * w))) return false;
+    any = true;
+  }
+  return any;
+}
+
+// A sorted list of words in capitals, checked when it is made.
+template <std::size_t N>
+struct TWordList {
+  std::array<std::string_view, N> words;
+  consteval explicit TWordList(std::array<std::string_view, N> list) : words(list) {
+    std::sort(words.begin(), words.end());
+    for (std::string_view word : words) {
+      if (word.size() > TFoldedWord::kLongest) throw "a word too long to be folded";
+    }
+  }
+  bool Holds(const TFoldedWord& word) const { return std::binary_search(words.begin(), words.end(), word.View()); }
+};
+
+template <class Units, std::size_t N>
+bool IsWordOf(const TWordList<N>& list, std::string_view word) {
+  TFoldedWord folded;
+  return FoldWord<Units>(word, folded) && list.Holds(folded);
+}
+
+// value is one word of list, without regard to letter case.
+template <class Units, std::size_t N>
+bool IsOneOf(const TWordList<N>& list, std::string_view value) {
+  return IsWordOf<Units>(list, value);
+}
+
+// Every word of value, split at blanks and commas, is one of list.
+template <class Units, std::size_t N>
+bool IsListOf(const TWordList<N>& list, std::string_view value) {
+  return EveryWord<Units>(value, true, [&](std::string_view word) { return IsWordOf<Units>(list, word); });
+}
+
+template <class Units>
+bool IsDigit(std::string_view text, std::size_t i) {
+  const char32_t unit = Units::At(text.data() + i * Units::kWidth);
+  return unit >= '0' && unit <= '9';
+}
+
+// One to maxDigits digits and nothing else.
+template <class Units>
+bool IsPlainNumber(std::string_view value, std::size_t maxDigits) {
+  const std::size_t units = value.size() / Units::kWidth;
+  if (units == 0 || units > maxDigits) return false;
+  for (std::size_t i = 0; i < units; ++i) {
+    if (!IsDigit<Units>(value, i)) return false;
+  }
+  return true;
+}
+
+// A count as programs write one for themselves: at most three digits, no
+// sign, blank or separator, so that no telephone number or identifier fits.
+template <class Units>
+bool IsSmallCount(std::string_view value) {
+  return IsPlainNumber<Units>(value, 3);
+}
+
+// Digits joined by the separators of dates and times: "1841-11-09",
+// "9-11-1841", "12.03.1900", "10:04:11", "1900/01".
+template <class Units>
+bool IsNumberWord(std::string_view word) {
+  constexpr std::size_t w = Units::kWidth;
+  bool digit = false;
+  for (std::size_t i = 0; i < word.size(); i += w) {
+    const char32_t unit = Units::At(word.data() + i);
+    const bool isDigit = unit >= '0' && unit <= '9';
+    if (!isDigit && unit != '-' && unit != '/' && unit != '.' && unit != ':') return false;
+    digit = digit || isDigit;
+  }
+  return digit;
+}
+
+// "1st", "9th", "3e", "21ste": a day written as an ordinal.
+template <class Units>
+bool IsOrdinal(std::string_view word) {
+  static constexpr TWordList kSuffixes(std::array<std::string_view, 7>{"ST", "ND", "RD", "TH", "E", "STE", "DE"});
+  const std::size_t units = word.size() / Units::kWidth;
+  std::size_t digits = 0;
+  while (digits < units && IsDigit<Units>(word, digits)) ++digits;
+  return digits > 0 && digits <= 2 && IsWordOf<Units>(kSuffixes, word.substr(digits * Units::kWidth));
+}
+
+// "GMT+2.0", "UTC-5", "GMT": a time zone as programs add it to a time.
+template <class Units>
+bool IsTimeZone(std::string_view word) {
+  static constexpr TWordList kZones(std::array<std::string_view, 3>{"GMT", "UTC", "Z"});
+  constexpr std::size_t w = Units::kWidth;
+  const std::size_t name = std::min<std::size_t>(word.size() / w, 3);
+  if (!IsWordOf<Units>(kZones, word.substr(0, name * w))) return IsWordOf<Units>(kZones, word);
+  const std::string_view offset = word.substr(name * w);
+  if (offset.empty()) return true;
+  const char32_t sign = Units::At(offset.data());
+  return (sign == '+' || sign == '-') && IsNumberWord<Units>(offset.substr(w));
+}
+
+// "10:04", "10:04:11", "10:04:11.25": hours, minutes and seconds.
+template <class Units>
+bool IsClockTime(std::string_view word) {
+  constexpr std::size_t w = Units::kWidth;
+  const std::size_t units = word.size() / w;
+  std::size_t i = 0, parts = 0;
+  for (;;) {
+    const std::size_t start = i;
+    while (i < units && IsDigit<Units>(word, i)) ++i;
+    if (i == start || i - start > 2) return false;
+    ++parts;
+    if (i == units) return parts >= 2;
+    const char32_t separator = Units::At(word.data() + i * w);
+    if (separator == '.' && parts == 3) return IsPlainNumber<Units>(word.substr((i + 1) * w), 6);
+    if (separator != ':' || parts == 3) return false;
+    ++i;
+  }
+}
+
+// The words of dates in GEDCOM's syntax: months of its calendars, the
+// words that qualify a date, the eras and the calendar escapes.
+inline constexpr TWordList kGedcomDateWords(std::array<std::string_view, 55>{
+    "JAN",  "FEB",  "MAR",  "APR",  "MAY",  "JUN",  "JUL",  "AUG",  "SEP",  "OCT",  "NOV",
+    "DEC",  "VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM", "FLOR", "PRAI", "MESS",
+    "THER", "FRUC", "COMP", "TSH",  "CSH",  "KSL",  "TVT",  "SHV",  "ADR",  "ADS",  "NSN",
+    "IYR",  "SVN",  "TMZ",  "AAV",  "ELL",  "ABT",  "CAL",  "EST",  "BEF",  "AFT",  "BET",
+    "AND",  "FROM", "TO",   "BC",   "B.C.", "BCE",  "@#DGREGORIAN@", "@#DJULIAN@", "@#DHEBREW@",
+    "@#DFRENCH", "R@"});
+
+// The words of dates as programs and people write them besides: months and
+// days in English and Dutch, written out or cut short, and the words around
+// them ("Tuesday, 9th November 1841", "omstreeks 3 mei 1850").
+inline constexpr TWordList kDateWords(std::array<std::string_view, 94>{
+    "JANUARY",   "FEBRUARY", "MARCH",     "APRIL",    "JUNE",      "JULY",      "AUGUST",   "SEPTEMBER",
+    "OCTOBER",   "NOVEMBER", "DECEMBER",  "SEPT",     "JANUARI",   "FEBRUARI",  "MAART",    "MEI",
+    "JUNI",      "JULI",     "AUGUSTUS",  "OKTOBER",  "OKT",       "MRT",       "MONDAY",   "TUESDAY",
+    "WEDNESDAY", "THURSDAY", "FRIDAY",    "SATURDAY", "SUNDAY",    "MON",       "TUE",      "TUES",
+    "WED",       "THU",      "THUR",      "THURS",    "FRI",       "SAT",       "SUN",      "MAANDAG",
+    "DINSDAG",   "WOENSDAG", "DONDERDAG", "VRIJDAG",  "ZATERDAG",  "ZONDAG",    "MA",       "DI",
+    "WO",        "DO",       "VR",        "ZA",       "ZO",        "ABOUT",     "CIRCA",    "CA",
+    "CA.",       "C.",       "C",         "BEFORE",   "AFTER",     "BETWEEN",   "ESTIMATED", "CALCULATED",
+    "OF",        "THE",      "ON",        "IN",       "INT",       "AD",        "A.D.",      "CE",
+    "AM",        "PM",       "A.M.",      "P.M.",     "OMSTREEKS", "ONGEVEER",  "ROND",      "RONDOM",
+    "OMTRENT",   "VOOR",     "NA",        "TUSSEN",   "EN",        "VAN",       "TOT",       "GESCHAT",
+    "BEREKEND",  "OP",       "DEN",       "DE",       "V.CHR.",    "N.CHR."});
+
+// "1850", or a year with its other calendar's year after it ("1750/51").
+template <class Units>
+bool IsYear(std::string_view word) {
+  constexpr std::size_t w = Units::kWidth;
+  for (std::size_t i = 0; i < word.size(); i += w) {
+    if (Units::At(word.data() + i) == '/') {
+      return IsPlainNumber<Units>(word.substr(0, i), 4) && IsPlainNumber<Units>(word.substr(i + w), 2);
+    }
+  }
+  return IsPlainNumber<Units>(word, 4);
+}
+
+template <class Units>
+bool IsDateWordIn(std::string_view word, bool freeForms) {
+  if (IsWordOf<Units>(kGedcomDateWords, word)) return true;
+  if (!freeForms) return IsYear<Units>(word) || IsClockTime<Units>(word) || IsTimeZone<Units>(word);
+  if (IsNumberWord<Units>(word)) return true;
+  // A full stop or comma after a word is no part of it ("Nov.", "9th,").
+  constexpr std::size_t w = Units::kWidth;
+  std::string_view bare = word;
+  const char32_t last = Units::At(bare.data() + bare.size() - w);
+  if (bare.size() > w && (last == '.' || last == ',')) bare.remove_suffix(w);
+  return IsOrdinal<Units>(bare) || IsWordOf<Units>(kDateWords, word) || IsWordOf<Units>(kDateWords, bare) ||
+         IsWordOf<Units>(kGedcomDateWords, bare) || IsClockTime<Units>(word) || IsTimeZone<Units>(word);
+}
+
+// A date made of the words of dates only, with at least one digit. Strict,
+// it is a date of GEDCOM's syntax (a program's own date may add a time and
+// a time zone: "12 MAR 2020 10:04:11 GMT+1.0"); free forms admit the words
+// of IsDateWordIn. A phrase in brackets is free text and fits neither.
+template <class Units>
+bool IsDate(std::string_view value, bool freeForms) {
+  bool digit = false;
+  return EveryWord<Units>(value, freeForms,
+                          [&](std::string_view word) {
+                            for (std::size_t i = 0; i < word.size() / Units::kWidth; ++i) {
+                              digit = digit || IsDigit<Units>(word, i);
+                            }
+                            return IsDateWordIn<Units>(word, freeForms);
+                          }) &&
+         digit;
+}
+
+// "10:04:11", "10:04 PM", "23:15:00.5 Z".
+template <class Units>
+bool IsTime(std::string_view value) {
+  static constexpr TWordList kMarks(std::array<std::string_view, 4>{"AM", "PM", "A.M.", "P.M."});
+  bool clock = false;
+  return EveryWord<Units>(value, false,
+                          [&](std::string_view word) {
+                            const bool isClock = IsClockTime<Units>(word);
+                            clock = clock || isClock;
+                            return isClock || IsWordOf<Units>(kMarks, word) || IsTimeZone<Units>(word);
+                          }) &&
+         clock;
+}
+
+// "42y", "< 8y 3m 2d", ">70", "CHILD", "45": an age in GEDCOM's syntax.
+template <class Units>
+bool IsAge(std::string_view value) {
+  static constexpr TWordList kAges(std::array<std::string_view, 3>{"CHILD", "INFANT", "STILLBORN"});
+  constexpr std::size_t w = Units::kWidth;
+  return EveryWord<Units>(value, false, [&](std::string_view word) {
+    const char32_t first = Units::At(word.data());
+    if (first == '<' || first == '>') word.remove_prefix(w);
+    if (word.empty()) return true;
+    if (IsWordOf<Units>(kAges, word)) return true;
+    const std::size_t units = word.size() / w;
+    std::size_t digits = 0;
+    while (digits < units && IsDigit<Units>(word, digits)) ++digits;
+    if (digits == 0 || digits > 3) return false;
+    if (digits == units) return true;
+    const char32_t unit = gedcom_line::Capital(Units::At(word.data() + digits * w));
+    return digits + 1 == units && (unit == 'Y' || unit == 'M' || unit == 'W' || unit == 'D');
+  });
+}
+
+// "N52.5123", "W4.25", "-4.25": a latitude or longitude.
+template <class Units>
+bool IsCoordinate(std::string_view value) {
+  constexpr std::size_t w = Units::kWidth;
+  if (value.empty()) return false;
+  const char32_t first = gedcom_line::Capital(Units::At(value.data()));
+  if (first == 'N' || first == 'S' || first == 'E' || first == 'W' || first == '+' || first == '-') {
+    value.remove_prefix(w);
+  }
+  const std::size_t units = value.size() / w;
+  std::size_t i = 0;
+  while (i < units && IsDigit<Units>(value, i)) ++i;
+  if (i == 0 || i > 3) return false;
+  if (i == units) return true;
+  return Units::At(value.data() + i * w) == '.' && IsPlainNumber<Units>(value.substr((i + 1) * w), 12);
+}
+
+// A unit that may stand in a media type or a language tag.
+inline bool IsCodeUnit(char32_t unit) {
+  return gedcom_line::IsTagUnit(unit) || unit == '-' || unit == '.' || unit == '+';
+}
+
+template <class Units>
+bool IsCode(std::string_view text) {
+  if (text.empty()) return false;
+  for (std::size_t i = 0; i < text.size(); i += Units::kWidth) {
+    if (!IsCodeUnit(Units::At(text.data() + i))) return false;
+  }
+  return true;
+}
+
+// "text/plain", "image/jpeg".
+template <class Units>
+bool IsMediaType(std::string_view value) {
+  constexpr std::size_t w = Units::kWidth;
+  for (std::size_t i = 0; i < value.size(); i += w) {
+    if (Units::At(value.data() + i) == '/') return IsCode<Units>(value.substr(0, i)) && IsCode<Units>(value.substr(i + w));
+  }
+  return false;
+}
+
+// "English", "nl-NL", "Serbo_Croa": a language's name or tag, one word.
+template <class Units>
+bool IsLanguage(std::string_view value) {
+  return IsCode<Units>(value);
+}
+
+// "_SKYPEID http://xmlns.com/foaf/0.1/skypeID": an extension tag and the
+// address that defines it.
+template <class Units>
+bool IsTagDefinition(std::string_view value) {
+  int words = 0;
+  bool extensionTag = false;
+  EveryWord<Units>(value, false, [&](std::string_view word) {
+    if (words++ == 0) extensionTag = Units::At(word.data()) == '_';
+    return true;
+  });
+  return words == 2 && extensionTag;
+}
+
+// "@I1@", but no calendar escape ("@#DJULIAN@").
+template <class Units>
+bool IsPointerValue(std::string_view value) {
+  return gedcom_line::IsPointer<Units>(value) && Units::At(value.data() + Units::kWidth) != '#';
+}
+
+// A pointer as programs write them to records: letters, digits, "_" and "-"
+// between the "@"s, with a digit among them ("@I12@", "@M1@").
+template <class Units>
+bool IsRecordPointer(std::string_view value) {
+  constexpr std::size_t w = Units::kWidth;
+  if (!IsPointerValue<Units>(value)) return false;
+  bool digit = false;
+  for (std::size_t i = w; i + w < value.size(); i += w) {
+    const char32_t unit = Units::At(value.data() + i);
+    if (!gedcom_line::IsTagUnit(unit) && unit != '-') return false;
+    digit = digit || (unit >= '0' && unit <= '9');
+  }
+  return digit;
+}
+
+}  // namespace value_shapes
