@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <type_traits>
 #include <vector>
 
+#include "CodeUnits.h"
+
 namespace {
+
+using namespace std::string_view_literals;
 
 // ---- The letters ----
 
@@ -14,102 +17,74 @@ constexpr std::string_view kVowels = "aeiouy";
 constexpr std::string_view kConsonants = "bcdfghjklmnpqrstvwxz";
 constexpr std::string_view kDigits = "0123456789";
 
-// Letters with a diacritic, as pairs of a capital and its small letter.
-constexpr std::u32string_view kAccentedVowels =
-    U"ÀàÁáÂâÃãÄäÅåÆæÈèÉéÊêËëÌìÍíÎîÏïÒòÓóÔôÕõÖöØøÙùÚúÛûÜüÝýŸÿĀāĂăĄąĒēĔĕĖėĘęĚěĨĩĪīĬĭĮįŌōŎŏŐőŒœŨũŪūŬŭŮůŰűŲųŶŷ";
-constexpr std::u32string_view kAccentedConsonants =
-    U"ÇçÐðÑñÞþĆćĈĉĊċČčĎďĐđĜĝĞğĠġĢģĤĥĦħĴĵĶķĹĺĻļĽľĿŀŁłŃńŅņŇňŊŋŔŕŖŗŘřŚśŜŝŞşŠšŢţŤťŦŧŴŵŹźŻżŽž";
-// Small letters with no capital of their own.
-constexpr std::u32string_view kSmallOnlyVowels = U"ı";
-constexpr std::u32string_view kSmallOnlyConsonants = U"ßĸŉſ";
+// The kinds of letter beyond ASCII a pseudonym keeps: a letter becomes one
+// of its group.
+enum class TGroup : std::uint8_t {
+  AccentedVowel,
+  AccentedConsonant,
+  Ordinal,  // ª º
+  Greek,
+  AccentedGreek,
+  Cyrillic,
+  Hebrew,
+  Arabic,
+  Hiragana,
+  Katakana,
+  Cjk,
+  Hangul,
+};
+constexpr std::size_t kGroupCount = static_cast<std::size_t>(TGroup::Hangul) + 1;
 
-// Letters of other scripts, by block: the small letters, and how far below
-// them the capitals stand (0 for a script without letter case).
-struct TScript {
-  char32_t first;
-  char32_t count;
-  char32_t capitalOffset;
-  char32_t gap;  // a small letter without a capital (Greek's final sigma), or 0
+// Letters as pairs of a capital and its small letter, and small letters
+// with no capital of their own.
+struct TLetters {
+  TGroup group;
+  std::u32string_view pairs, smallOnly;
 };
 
-constexpr TScript kScripts[] = {
-    {0x3B1, 25, 0x20, 0x3C2},  // Greek
-    {0x430, 32, 0x20, 0},      // Cyrillic
-    {0x5D0, 27, 0, 0},         // Hebrew
-    {0x621, 42, 0, 0},         // Arabic
-    {0x3041, 86, 0, 0},        // Hiragana
-    {0x30A1, 90, 0, 0},        // Katakana
-    {0x4E00, 20992, 0, 0},     // CJK ideographs
-    {0xAC00, 11172, 0, 0},     // Hangul syllables
+constexpr TLetters kLatinLetters[] = {
+    {TGroup::AccentedVowel,
+     U"ÀàÁáÂâÃãÄäÅåÆæÈèÉéÊêËëÌìÍíÎîÏïÒòÓóÔôÕõÖöØøÙùÚúÛûÜüÝýŸÿĀāĂăĄąĒēĔĕĖėĘęĚěĨĩĪīĬĭĮįĲĳŌōŎŏŐőŒœŨũŪūŬŭŮůŰűŲųŶŷƠơƯư",
+     U"ı"},
+    {TGroup::AccentedConsonant,
+     U"ÇçÐðÑñÞþĆćĈĉĊċČčĎďĐđĜĝĞğĠġĢģĤĥĦħĴĵĶķĹĺĻļĽľĿŀŁłŃńŅņŇňŊŋŔŕŖŗŘřŚśŜŝŞşŠšŢţŤťŦŧŴŵŹźŻżŽž", U"ßĸŉſƒ"},
+    {TGroup::Ordinal, U"", U"ªº"},
+    {TGroup::AccentedGreek, U"ΆάΈέΉήΊίΌόΎύΏώΪϊΫϋ", U"ΐΰ"},
 };
 
-// ---- The encodings' bytes beyond ASCII ----
+// Letters of scripts without letter case, by block.
+struct TCaselessScript {
+  TGroup group;
+  char32_t first, end;
+};
 
-// What byte 0x80 + i stands for, 0 for anything that is no letter here.
-using TUpperHalf = std::array<char32_t, 128>;
+constexpr TCaselessScript kCaselessScripts[] = {
+    {TGroup::Hebrew, 0x5D0, 0x5EB},     {TGroup::Arabic, 0x621, 0x64B},   {TGroup::Hiragana, 0x3041, 0x3097},
+    {TGroup::Katakana, 0x30A1, 0x30FB}, {TGroup::Cjk, 0x4E00, 0xA000},    {TGroup::Hangul, 0xAC00, 0xD7A4},
+};
 
-constexpr TUpperHalf AnsiLetters() {
-  TUpperHalf letters{};
-  letters[0x8A - 0x80] = 0x160;
-  letters[0x8C - 0x80] = 0x152;
-  letters[0x8E - 0x80] = 0x17D;
-  letters[0x9A - 0x80] = 0x161;
-  letters[0x9C - 0x80] = 0x153;
-  letters[0x9E - 0x80] = 0x17E;
-  letters[0x9F - 0x80] = 0x178;
-  for (char32_t byte = 0xC0; byte <= 0xFF; ++byte) letters[byte - 0x80] = byte;
-  return letters;
-}
+// Punctuation and symbols beyond ASCII and the table below, which stay as
+// they are: general punctuation, super- and subscripts, currency signs, a
+// few letterlike symbols, arrows, mathematical and technical signs, box
+// drawing, shapes, dingbats, CJK punctuation and emoji.
+struct TRange {
+  char32_t first, end;
+};
 
-constexpr TUpperHalf IbmPcLetters() {
-  TUpperHalf letters{};
-  constexpr std::u32string_view k80ToA5 = U"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ\0\0\0\0\0áíóúñÑ";
-  for (std::size_t i = 0; i < k80ToA5.size(); ++i) letters[i] = k80ToA5[i];
-  letters[0xE1 - 0x80] = U'ß';
-  return letters;
-}
-
-// ANSEL's letters of their own; its diacritics are the combining marks
-// 0xE0 to 0xFE, written before their letter.
-constexpr TUpperHalf AnselLetters() {
-  TUpperHalf letters{};
-  constexpr std::u32string_view kA1ToA6 = U"ŁØĐÞÆŒ", kB1ToB6 = U"łøđþæœ";
-  for (std::size_t i = 0; i < 6; ++i) {
-    letters[0xA1 - 0x80 + i] = kA1ToA6[i];
-    letters[0xB1 - 0x80 + i] = kB1ToB6[i];
-  }
-  letters[0xB8 - 0x80] = U'ı';
-  letters[0xCF - 0x80] = U'ß';
-  return letters;
-}
-
-constexpr TUpperHalf kAnsiLetters = AnsiLetters(), kIbmPcLetters = IbmPcLetters(), kAnselLetters = AnselLetters();
-constexpr bool IsAnselMark(char32_t unit) { return unit >= 0xE0 && unit <= 0xFE; }
-// The marks a pseudonym puts on its letters: grave, acute, circumflex,
-// tilde, umlaut, caron, cedilla.
-constexpr std::u32string_view kAnselMarks = U"\u00E1\u00E2\u00E3\u00E4\u00E8\u00E9\u00F0";
-
-const TUpperHalf* UpperHalfOf(TTextEncoding encoding) {
-  switch (encoding) {
-    case TTextEncoding::Ansi: return &kAnsiLetters;
-    case TTextEncoding::IbmPc: return &kIbmPcLetters;
-    case TTextEncoding::Ansel: return &kAnselLetters;
-    default: return nullptr;
-  }
-}
+constexpr TRange kSymbols[] = {{0x2000, 0x20D0}, {0x2113, 0x2114}, {0x2116, 0x2118}, {0x2122, 0x2123},
+                               {0x2190, 0x2460}, {0x2500, 0x2C00}, {0x3000, 0x3004}, {0x3008, 0x3021},
+                               {0x1F000, 0x1FB00}};
 
 // ---- Characters ----
 
 enum class TKind : std::uint8_t {
-  Kept,         // stays as it is: blanks, punctuation, controls
-  Unclassed,    // becomes "*"
+  Kept,       // stays as it is: blanks, punctuation, symbols, controls
+  Unclassed,  // becomes "*"
   Vowel,
   Consonant,
   Digit,
-  AccentedVowel,
-  AccentedConsonant,
-  Marked,       // ANSEL: marks, then a plain letter
-  Script,
+  Marked,     // ANSEL: marks, then a plain letter
+  Letter,     // beyond ASCII, of a group
 };
 
 bool IsWordKind(TKind kind) { return kind != TKind::Kept && kind != TKind::Unclassed; }
@@ -117,9 +92,9 @@ bool IsWordKind(TKind kind) { return kind != TKind::Kept && kind != TKind::Uncla
 struct TChar {
   std::size_t units = 1;
   TKind kind = TKind::Kept;
+  TGroup group = TGroup::AccentedVowel;  // Letter
   bool capital = false;
   char32_t small = 0;       // the letter in small letters: what the pseudonym depends on
-  std::uint8_t detail = 0;  // Script: its index in kScripts
   std::uint32_t marks = 0;  // Marked: its last four marks, a byte each
 };
 
@@ -134,98 +109,171 @@ TChar Plain(char32_t c) {
   } else if (c >= '0' && c <= '9') {
     ch.kind = TKind::Digit;
     ch.small = c;
-  } else {
-    ch.kind = c < 128 ? TKind::Kept : TKind::Unclassed;
   }
   return ch;
 }
 
-// The letters with a diacritic from U+00C0 to U+017F, by code point: each
-// one's kind, case and small letter, so a letter is classed with one load.
-constexpr char32_t kLatinFirst = 0xC0, kLatinEnd = 0x180;
+// The characters from U+0080 to U+04FF by code point, so that one is
+// classed with one load: Latin-1's and Latin Extended's letters with a
+// diacritic, Greek and Cyrillic.
+constexpr char32_t kTableFirst = 0x80, kTableEnd = 0x500;
+using TCharTable = std::array<TChar, kTableEnd - kTableFirst>;
 
-constexpr std::array<TChar, kLatinEnd - kLatinFirst> LatinLetters() {
-  std::array<TChar, kLatinEnd - kLatinFirst> letters{};
-  for (TChar& ch : letters) ch.kind = TKind::Unclassed;
-  for (const auto& [pairs, kind] : {std::pair{kAccentedVowels, TKind::AccentedVowel},
-                                   std::pair{kAccentedConsonants, TKind::AccentedConsonant}}) {
-    for (std::size_t at = 0; at < pairs.size(); ++at) {
-      letters[pairs[at] - kLatinFirst] = {.kind = kind, .capital = at % 2 == 0, .small = pairs[at | 1]};
-    }
+constexpr void PlaceLetters(TCharTable& table, TGroup group, std::u32string_view pairs, std::u32string_view smallOnly) {
+  for (std::size_t at = 0; at < pairs.size(); ++at) {
+    table[pairs[at] - kTableFirst] = {.kind = TKind::Letter, .group = group, .capital = at % 2 == 0,
+                                      .small = pairs[at | 1]};
   }
-  for (const auto& [small, kind] : {std::pair{kSmallOnlyVowels, TKind::AccentedVowel},
-                                   std::pair{kSmallOnlyConsonants, TKind::AccentedConsonant}}) {
-    for (const char32_t c : small) letters[c - kLatinFirst] = {.kind = kind, .small = c};
-  }
-  return letters;
+  for (const char32_t c : smallOnly) table[c - kTableFirst] = {.kind = TKind::Letter, .group = group, .small = c};
 }
 
-constexpr auto kLatinLetters = LatinLetters();
+// A capital and its small letter offset above it.
+constexpr void PlacePair(TCharTable& table, TGroup group, char32_t capital, char32_t offset) {
+  table[capital - kTableFirst] = {.kind = TKind::Letter, .group = group, .capital = true, .small = capital + offset};
+  table[capital + offset - kTableFirst] = {.kind = TKind::Letter, .group = group, .small = capital + offset};
+}
 
-// A letter beyond ASCII by its code point; Unclassed if it is none this
-// knows.
-TChar Letter(char32_t c) {
-  if (c >= kLatinFirst && c < kLatinEnd) return kLatinLetters[c - kLatinFirst];
-  TChar ch;
-  ch.kind = TKind::Unclassed;
-  for (std::size_t i = 0; i < std::size(kScripts); ++i) {
-    const TScript& script = kScripts[i];
-    const bool smallLetter = c >= script.first && c < script.first + script.count;
-    const bool capital = script.capitalOffset != 0 && c + script.capitalOffset >= script.first &&
-                         c + script.capitalOffset < script.first + script.count &&
-                         c + script.capitalOffset != script.gap;
-    if (smallLetter || capital) {
-      ch.kind = TKind::Script;
-      ch.capital = capital;
-      ch.small = capital ? c + script.capitalOffset : c;
-      ch.detail = static_cast<std::uint8_t>(i);
-      return ch;
-    }
+constexpr TCharTable CharTable() {
+  TCharTable table{};
+  for (TChar& ch : table) ch.kind = TKind::Unclassed;
+  // Latin-1's controls, punctuation and symbols, the spacing modifiers
+  // (accents and apostrophes in their own right), and Greek's and
+  // Cyrillic's signs.
+  for (const auto& [first, end] : {TRange{0x80, 0xC0}, TRange{0xD7, 0xD8}, TRange{0xF7, 0xF8}, TRange{0x2B0, 0x300},
+                                   TRange{0x374, 0x376}, TRange{0x37E, 0x37F}, TRange{0x384, 0x386},
+                                   TRange{0x387, 0x388}, TRange{0x482, 0x483}}) {
+    for (char32_t c = first; c < end; ++c) table[c - kTableFirst].kind = TKind::Kept;
   }
-  return ch;
+  for (const TLetters& letters : kLatinLetters) PlaceLetters(table, letters.group, letters.pairs, letters.smallOnly);
+  // Turkish dotted capital I, whose small letter is a plain i.
+  table[0x130 - kTableFirst] = {.kind = TKind::Letter, .group = TGroup::AccentedVowel, .capital = true, .small = U'i'};
+  for (char32_t capital = 0x391; capital <= 0x3A9; ++capital) {
+    if (capital != 0x3A2) PlacePair(table, TGroup::Greek, capital, 0x20);
+  }
+  // Final sigma is sigma, and the micro sign mu, to the pseudonym.
+  table[0x3C2 - kTableFirst] = {.kind = TKind::Letter, .group = TGroup::Greek, .small = 0x3C3};
+  table[0xB5 - kTableFirst] = {.kind = TKind::Letter, .group = TGroup::Greek, .small = 0x3BC};
+  for (char32_t capital = 0x400; capital < 0x410; ++capital) PlacePair(table, TGroup::Cyrillic, capital, 0x50);
+  for (char32_t capital = 0x410; capital < 0x430; ++capital) PlacePair(table, TGroup::Cyrillic, capital, 0x20);
+  for (const auto& [first, end] : {TRange{0x460, 0x482}, TRange{0x48A, 0x4C0}, TRange{0x4D0, 0x500}}) {
+    for (char32_t capital = first; capital < end; capital += 2) PlacePair(table, TGroup::Cyrillic, capital, 1);
+  }
+  for (char32_t capital = 0x4C1; capital < 0x4CF; capital += 2) PlacePair(table, TGroup::Cyrillic, capital, 1);
+  PlacePair(table, TGroup::Cyrillic, 0x4C0, 0xF);  // palochka
+  return table;
 }
 
-// A unit of a value: a byte of a file of bytes, a UTF-16 unit otherwise.
-template <class Unit>
-char32_t UnitValue(Unit unit) {
-  return static_cast<char32_t>(static_cast<std::make_unsigned_t<Unit>>(unit));
+constexpr TCharTable kCharTable = CharTable();
+
+// A character beyond ASCII by its code point.
+TChar Classed(char32_t c) {
+  if (c < kTableEnd) return kCharTable[c - kTableFirst];
+  for (const TCaselessScript& script : kCaselessScripts) {
+    if (c >= script.first && c < script.end) return {.kind = TKind::Letter, .group = script.group, .small = c};
+  }
+  for (const auto& [first, end] : kSymbols) {
+    if (c >= first && c < end) return {};
+  }
+  return {.kind = TKind::Unclassed};
 }
 
-template <class Unit>
+// ---- The encodings' bytes beyond ASCII ----
+
+// What byte 0x80 + i stands for, 0 for a byte that stands for nothing.
+using TUpperHalf = std::array<char32_t, 128>;
+
+constexpr TUpperHalf AnsiUpperHalf() {
+  TUpperHalf upperHalf{};
+  constexpr std::u32string_view k80To9F = U"€\0‚ƒ„…†‡ˆ‰Š‹Œ\0Ž\0\0‘’“”•–—˜™š›œ\0žŸ"sv;
+  static_assert(k80To9F.size() == 0x20);
+  for (std::size_t i = 0; i < k80To9F.size(); ++i) upperHalf[i] = k80To9F[i];
+  for (char32_t byte = 0xA0; byte <= 0xFF; ++byte) upperHalf[byte - 0x80] = byte;
+  return upperHalf;
+}
+
+constexpr TUpperHalf IbmPcUpperHalf() {
+  TUpperHalf upperHalf{};
+  constexpr std::u32string_view kAll =
+      U"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
+      U"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
+  static_assert(kAll.size() == upperHalf.size());
+  std::copy(kAll.begin(), kAll.end(), upperHalf.begin());
+  return upperHalf;
+}
+
+// ANSEL's characters of their own, with ß at 0xC7 and, as GEDCOM has it, at 0xCF; its
+// diacritics are the combining marks 0xE0 to 0xFE, written before their
+// letter.
+constexpr TUpperHalf AnselUpperHalf() {
+  TUpperHalf upperHalf{};
+  constexpr std::u32string_view kA1ToC8 =
+      U"ŁØĐÞÆŒʹ·♭®±ƠƯʼ\0ʻłøđþæœʺı£ð\0ơư□■°ℓ℗©♯¿¡ß€"sv;
+  static_assert(kA1ToC8.size() == 0xC9 - 0xA1);
+  for (std::size_t i = 0; i < kA1ToC8.size(); ++i) upperHalf[0xA1 - 0x80 + i] = kA1ToC8[i];
+  upperHalf[0x88 - 0x80] = 0x98;    // non-sorting characters begin
+  upperHalf[0x89 - 0x80] = 0x9C;    // and end
+  upperHalf[0x8D - 0x80] = 0x200D;  // joiner
+  upperHalf[0x8E - 0x80] = 0x200C;  // non-joiner
+  upperHalf[0xCF - 0x80] = U'ß';
+  return upperHalf;
+}
+
+constexpr TUpperHalf kAnsiUpperHalf = AnsiUpperHalf(), kIbmPcUpperHalf = IbmPcUpperHalf(),
+                     kAnselUpperHalf = AnselUpperHalf();
+constexpr bool IsAnselMark(char32_t unit) { return unit >= 0xE0 && unit <= 0xFE; }
+// The marks a pseudonym puts on its letters: grave, acute, circumflex,
+// tilde, umlaut, caron, cedilla.
+constexpr std::u32string_view kAnselMarks = U"\u00E1\u00E2\u00E3\u00E4\u00E8\u00E9\u00F0";
+
+const TUpperHalf* UpperHalfOf(TTextEncoding encoding) {
+  switch (encoding) {
+    case TTextEncoding::Ansi: return &kAnsiUpperHalf;
+    case TTextEncoding::IbmPc: return &kIbmPcUpperHalf;
+    case TTextEncoding::Ansel: return &kAnselUpperHalf;
+    default: return nullptr;
+  }
+}
+
+// A unit of a value: a byte of a file of bytes, a UTF-16 unit of a UTF-16
+// file, in the file's byte order.
+template <class Units>
 class TUnitView {
  public:
-  explicit TUnitView(std::basic_string_view<Unit> units) : units_(units) {}
-  char32_t operator[](std::size_t at) const { return UnitValue(units_[at]); }
-  std::size_t size() const { return units_.size(); }
+  explicit TUnitView(std::string_view bytes) : bytes_(bytes) {}
+  char32_t operator[](std::size_t at) const { return Units::At(bytes_.data() + at * Units::kWidth); }
+  std::size_t size() const { return bytes_.size() / Units::kWidth; }
 
  private:
-  std::basic_string_view<Unit> units_;
+  std::string_view bytes_;
 };
 
 // The character that starts at units[at] in encoding.
-template <class Unit>
-TChar CharAt(TUnitView<Unit> units, std::size_t at, TTextEncoding encoding) {
+template <class Units>
+TChar CharAt(TUnitView<Units> units, std::size_t at, TTextEncoding encoding) {
   const char32_t first = units[at];
   if (first < 128) return Plain(first);
   switch (encoding) {
     case TTextEncoding::Utf8: {
-      const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+      const std::size_t length = first >= 0xF8 ? 1 : first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
       if (length == 1 || at + length > units.size()) break;
       char32_t c = first & (0x7F >> length);
       for (std::size_t i = 1; i < length; ++i) {
-        if ((units[at + i] & 0xC0) != 0x80) return TChar{.units = 1, .kind = TKind::Unclassed};
+        if ((units[at + i] & 0xC0) != 0x80) return TChar{.kind = TKind::Unclassed};
         c = c << 6 | (units[at + i] & 0x3F);
       }
-      TChar ch = Letter(c);
+      TChar ch = Classed(c);
       ch.units = length;
       return ch;
     }
     case TTextEncoding::Utf16:
-      if (first >= 0xD800 && first < 0xDC00 && at + 1 < units.size() && units[at + 1] >= 0xDC00 &&
-          units[at + 1] < 0xE000) {
-        return TChar{.units = 2, .kind = TKind::Unclassed};
+      if (first >= 0xD800 && first < 0xE000) {
+        const bool pair = first < 0xDC00 && at + 1 < units.size() && units[at + 1] >= 0xDC00 && units[at + 1] < 0xE000;
+        if (!pair) break;
+        TChar ch = Classed(0x10000 + ((first - 0xD800) << 10 | (units[at + 1] - 0xDC00)));
+        ch.units = 2;
+        return ch;
       }
-      return Letter(first);
+      return Classed(first);
     case TTextEncoding::Ansel:
       if (IsAnselMark(first)) {
         // Marks count with the plain letter they stand on.
@@ -241,61 +289,82 @@ TChar CharAt(TUnitView<Unit> units, std::size_t at, TTextEncoding encoding) {
     case TTextEncoding::Ansi:
     case TTextEncoding::IbmPc:
       if (first < 256) {
-        if (const char32_t c = (*UpperHalfOf(encoding))[first - 0x80]; c != 0) return Letter(c);
+        if (const char32_t c = (*UpperHalfOf(encoding))[first - 0x80]; c != 0) return Classed(c);
       }
       break;
     default:
       break;
   }
-  return TChar{.units = 1, .kind = TKind::Unclassed};
+  return TChar{.kind = TKind::Unclassed};
 }
 
 // ---- Writing a pseudonym ----
 
-// The pairs of capital and small letter with a diacritic that encoding can
-// write, from pairs.
-std::vector<std::array<char32_t, 2>> WritablePairs(std::u32string_view pairs, TTextEncoding encoding) {
-  std::vector<std::array<char32_t, 2>> writable;
+// The letters of a group that an encoding can write, as its units: pairs
+// of a capital and its small letter, which keep a word's pseudonym the same
+// whatever its letter case, and the capitals and small letters by
+// themselves, for a group with no pair in the encoding.
+struct TWritable {
+  std::vector<std::array<char32_t, 2>> pairs;
+  std::vector<char32_t> capitals, smalls;
+};
+using TWritableGroups = std::array<TWritable, kGroupCount>;
+
+TWritableGroups WritableGroups(TTextEncoding encoding) {
   const TUpperHalf* upperHalf = UpperHalfOf(encoding);
+  // Each letter the encoding can write, by code point, and its unit.
+  std::vector<std::array<char32_t, 2>> letters;
+  if (upperHalf != nullptr) {
+    for (std::size_t i = 0; i < upperHalf->size(); ++i) {
+      if ((*upperHalf)[i] != 0) letters.push_back({(*upperHalf)[i], static_cast<char32_t>(0x80 + i)});
+    }
+  } else {
+    for (char32_t c = kTableFirst; c < kTableEnd; ++c) letters.push_back({c, c});
+    for (const TCaselessScript& script : kCaselessScripts) {
+      for (char32_t c = script.first; c < script.end; ++c) letters.push_back({c, c});
+    }
+  }
   auto unitOf = [upperHalf](char32_t c) -> char32_t {
     if (upperHalf == nullptr) return c;
     const auto at = std::find(upperHalf->begin(), upperHalf->end(), c);
     return at == upperHalf->end() ? 0 : static_cast<char32_t>(0x80 + (at - upperHalf->begin()));
   };
-  for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
-    const char32_t capital = unitOf(pairs[i]), small = unitOf(pairs[i + 1]);
-    if (capital != 0 && small != 0) writable.push_back({capital, small});
+  TWritableGroups groups;
+  for (const auto& [c, unit] : letters) {
+    const TChar ch = Classed(c);
+    if (ch.kind != TKind::Letter) continue;
+    TWritable& writable = groups[static_cast<std::size_t>(ch.group)];
+    (ch.capital ? writable.capitals : writable.smalls).push_back(unit);
+    // A capital whose small letter is plain (İ, i) has no pair.
+    if (ch.capital && ch.small >= kTableFirst) {
+      if (const char32_t small = unitOf(ch.small); small != 0) writable.pairs.push_back({unit, small});
+    }
   }
-  return writable;
+  return groups;
 }
 
-struct TWritable {
-  std::vector<std::array<char32_t, 2>> vowels, consonants;
-};
-
-const TWritable& WritableIn(TTextEncoding encoding) {
+const TWritableGroups& WritableIn(TTextEncoding encoding) {
   static const auto tables = [] {
-    std::array<TWritable, 7> all;
+    std::array<TWritableGroups, 7> all;
     for (const TTextEncoding e : {TTextEncoding::Utf8, TTextEncoding::Ansi, TTextEncoding::IbmPc,
                                   TTextEncoding::Ansel, TTextEncoding::Utf16}) {
-      all[static_cast<std::size_t>(e)] = {WritablePairs(kAccentedVowels, e), WritablePairs(kAccentedConsonants, e)};
+      all[static_cast<std::size_t>(e)] = WritableGroups(e);
     }
     return all;
   }();
   return tables[static_cast<std::size_t>(encoding)];
 }
 
-// A letter beyond ASCII and below U+10000 as UTF-8, a byte a unit.
+// A character beyond ASCII and below U+10000 as UTF-8, a byte a unit.
 template <class Out>
 void PutUtf8(char32_t c, Out& out) {
-  using Unit = typename Out::value_type;
   if (c >= 0x800) {
-    out += static_cast<Unit>(0xE0 | c >> 12);
-    out += static_cast<Unit>(0x80 | (c >> 6 & 0x3F));
+    out += 0xE0 | c >> 12;
+    out += 0x80 | (c >> 6 & 0x3F);
   } else {
-    out += static_cast<Unit>(0xC0 | c >> 6);
+    out += 0xC0 | c >> 6;
   }
-  out += static_cast<Unit>(0x80 | (c & 0x3F));
+  out += 0x80 | (c & 0x3F);
 }
 
 // The choices a word's pseudonym is drawn from: a SplitMix64 sequence
@@ -304,9 +373,12 @@ class TSequence {
  public:
   explicit TSequence(std::uint64_t seed) : state_(seed) {}
 
-  // A number below count, which is at most a few hundred apart from a
-  // script's letters; eight bits a choice are enough below that.
-  std::size_t Below(std::size_t count) { return Byte() * count >> 8; }
+  // A number below count: eight bits are enough for a few hundred letters,
+  // a script's thousands take twenty-four.
+  std::size_t Below(std::size_t count) {
+    if (count <= 256) return Byte() * count >> 8;
+    return (Byte() << 16 | Byte() << 8 | Byte()) * count >> 24;
+  }
 
   // Eight bits.
   std::size_t Byte() {
@@ -320,11 +392,6 @@ class TSequence {
     const auto byte = static_cast<std::size_t>(bits_ & 0xFF);
     bits_ >>= 8;
     return byte;
-  }
-
-  // A number below count, for counts in the thousands (a script's letters).
-  std::size_t WideBelow(std::size_t count) {
-    return (Byte() << 16 | Byte() << 8 | Byte()) * count >> 24;
   }
 
   char32_t Pick(std::u32string_view letters) { return letters[Below(letters.size())]; }
@@ -376,37 +443,34 @@ inline char32_t PlainLike(const TChar& ch, TSequence& sequence) {
   return static_cast<unsigned char>(PlainPseudonym(ch.capital ? ch.small - 32 : ch.small, sequence.Byte()));
 }
 
+// A letter of ch's group and case that encoding can write.
 template <class Out>
-void PutLetter(char32_t c, TTextEncoding encoding, Out& out) {
+void PutLetter(const TChar& ch, TTextEncoding encoding, TSequence& sequence, Out& out) {
+  const TWritable& writable = WritableIn(encoding)[static_cast<std::size_t>(ch.group)];
+  char32_t c;
+  if (!writable.pairs.empty()) {
+    c = writable.pairs[sequence.Below(writable.pairs.size())][ch.capital ? 0 : 1];
+  } else {
+    const std::vector<char32_t>& letters = ch.capital ? writable.capitals : writable.smalls;
+    c = letters[sequence.Below(letters.size())];
+  }
   if (encoding == TTextEncoding::Utf8) {
     PutUtf8(c, out);
   } else {
-    out += static_cast<typename Out::value_type>(c);
+    out += c;
   }
 }
 
 template <class Out>
 void PutPseudonym(const TChar& ch, TTextEncoding encoding, TSequence& sequence, Out& out) {
-  using Unit = typename Out::value_type;
   switch (ch.kind) {
     case TKind::Marked:
-      for (std::size_t i = 1; i < ch.units; ++i) out += static_cast<Unit>(sequence.Pick(kAnselMarks));
-      out += static_cast<Unit>(PlainLike(ch, sequence));
+      for (std::size_t i = 1; i < ch.units; ++i) out += sequence.Pick(kAnselMarks);
+      out += PlainLike(ch, sequence);
       return;
-    case TKind::AccentedVowel:
-    case TKind::AccentedConsonant: {
-      const TWritable& writable = WritableIn(encoding);
-      const auto& pairs = ch.kind == TKind::AccentedVowel ? writable.vowels : writable.consonants;
-      PutLetter(pairs[sequence.Below(pairs.size())][ch.capital ? 0 : 1], encoding, out);
+    case TKind::Letter:
+      PutLetter(ch, encoding, sequence, out);
       return;
-    }
-    case TKind::Script: {
-      const TScript& script = kScripts[ch.detail];
-      char32_t c = script.first + static_cast<char32_t>(sequence.WideBelow(script.count));
-      if (c == script.gap) c += 1;
-      PutLetter(ch.capital ? c - script.capitalOffset : c, encoding, out);
-      return;
-    }
     case TKind::Vowel:  // plain characters are written where they are read
     case TKind::Consonant:
     case TKind::Digit:
@@ -418,10 +482,11 @@ void PutPseudonym(const TChar& ch, TTextEncoding encoding, TSequence& sequence, 
 
 // What a word's pseudonym depends on, a character at a time: the character
 // in small letters as UTF-8, after the marks of an ANSEL letter.
-void AppendFolded(const TChar& ch, std::string& folded) {
-  for (std::uint32_t marks = ch.marks; marks != 0; marks >>= 8) folded += static_cast<char>(marks & 0xFF);
+template <class Folded>
+void AppendFolded(const TChar& ch, Folded& folded) {
+  for (std::uint32_t marks = ch.marks; marks != 0; marks >>= 8) folded += marks & 0xFF;
   if (ch.small < 128) {
-    folded += static_cast<char>(ch.small);
+    folded += ch.small;
   } else {
     PutUtf8(ch.small, folded);
   }
@@ -464,6 +529,31 @@ class TSipHash {
   }
 
   std::uint64_t v0_, v1_, v2_, v3_;
+};
+
+// SipHash-2-4 of bytes given a byte at a time, for words whose folded
+// form is not in the value as it stands.
+class TSipHashStream {
+ public:
+  explicit TSipHashStream(const std::array<std::uint64_t, 2>& key) : hash_(key) {}
+
+  void operator+=(char32_t byte) {
+    block_ |= std::uint64_t{byte & 0xFF} << (8 * (size_ % 8));
+    if (++size_ % 8 == 0) {
+      hash_.Eat(block_);
+      block_ = 0;
+    }
+  }
+
+  std::uint64_t Finish() {
+    hash_.Eat(block_ | std::uint64_t{size_ & 0xFF} << 56);
+    return hash_.Finish();
+  }
+
+ private:
+  TSipHash hash_;
+  std::uint64_t block_ = 0;
+  std::size_t size_ = 0;
 };
 
 // count bytes (at most eight) as SipHash reads them: the first is the
@@ -529,12 +619,28 @@ TTextEncoding EncodingNamed(std::string_view value) {
   return TTextEncoding::Unknown;
 }
 
-// Writes units into a place made for them beforehand.
-template <class Unit>
+// Writes units into a place made for them beforehand, in the file's byte
+// order.
+template <class Units>
 struct TUnitWriter {
-  using value_type = Unit;
-  Unit* at;
-  void operator+=(Unit unit) { *at++ = unit; }
+  char* at;
+
+  void operator+=(char32_t unit) {
+    if constexpr (Units::kWidth == 1) {
+      *at++ = static_cast<char>(unit);
+    } else {
+      const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+      const bool bigEndian = Units::kKind == TUnitKind::Utf16BigEndian;
+      *at++ = bigEndian ? high : low;
+      *at++ = bigEndian ? low : high;
+    }
+  }
+
+  // count units of value as they are, from unit from.
+  void Copy(std::string_view value, std::size_t from, std::size_t count) {
+    std::memcpy(at, value.data() + from * Units::kWidth, count * Units::kWidth);
+    at += count * Units::kWidth;
+  }
 };
 
 // The bytes of eight that are no plain letter or digit, as their high bits.
@@ -560,9 +666,9 @@ static_assert(ClassesEachByteAsAloneInEveryPlace());
 
 // Where the run of plain letters and digits that starts at at ends: for
 // bytes eight at a time.
-template <class Unit>
-std::size_t PlainWordEnd(std::basic_string_view<Unit> value, std::size_t at) {
-  if constexpr (sizeof(Unit) == 1) {
+template <class Units>
+std::size_t PlainWordEnd(std::string_view value, TUnitView<Units> units, std::size_t at) {
+  if constexpr (Units::kWidth == 1) {
     for (; at + 8 <= value.size(); at += 8) {
       std::uint64_t bytes;
       std::memcpy(&bytes, value.data() + at, 8);
@@ -571,66 +677,75 @@ std::size_t PlainWordEnd(std::basic_string_view<Unit> value, std::size_t at) {
       }
     }
   }
-  while (at < value.size() && IsPlainWordUnit(UnitValue(value[at]))) ++at;
+  while (at < units.size() && IsPlainWordUnit(units[at])) ++at;
   return at;
 }
 
 template <class Unit>
 void TPseudonyms::Replace(std::basic_string_view<Unit> value, TTextEncoding encoding, std::basic_string<Unit>& out) {
-  const TUnitView<Unit> units(value);
+  static_assert(sizeof(Unit) == 1, "a file of bytes");
+  ReplaceUnits<TByteUnits>(value, encoding, out);
+}
+
+template <class Units>
+void TPseudonyms::ReplaceUnits(std::string_view value, TTextEncoding encoding, std::string& out) {
+  const TUnitView<Units> units(value);
   // A pseudonym takes as many units as its value, or fewer where a
   // character of several units becomes "*".
   const std::size_t start = out.size();
-  out.resize(start + value.size());
-  TUnitWriter<Unit> writer{out.data() + start};
+  out.resize(start + units.size() * Units::kWidth);
+  TUnitWriter<Units> writer{out.data() + start};
   std::size_t at = 0;
-  while (at < value.size()) {
+  while (at < units.size()) {
     // The word that starts here, if any, and what its pseudonym depends on:
     // the word in small letters, where a plain letter's small letter is its
     // unit with the 0x20 bit set (and a digit has that bit already).
     if (const char32_t unit = units[at]; unit < 128 && !IsPlainWordUnit(unit)) {
-      writer += value[at++];
+      writer.Copy(value, at++, 1);
       continue;
     }
-    std::size_t end = PlainWordEnd(value, at);
-    if (end == value.size() || units[end] < 128) {
+    std::size_t end = PlainWordEnd(value, units, at);
+    if (end == units.size() || units[end] < 128) {
       std::uint64_t hash;
-      if constexpr (sizeof(Unit) == 1) {
+      if constexpr (Units::kWidth == 1) {
         hash = SipHash24Folded(key_, value.substr(at), end - at, 0x20);
       } else {
-        folded_.clear();
-        for (std::size_t i = at; i < end; ++i) folded_ += static_cast<char>(units[i]);
-        hash = SipHash24Folded(key_, folded_, folded_.size(), 0x20);
+        TSipHashStream folded(key_);
+        for (std::size_t i = at; i < end; ++i) folded += units[i] | 0x20;
+        hash = folded.Finish();
       }
       TSequence sequence(hash);
-      Unit* put = writer.at;
-      for (; at < end; ++at) *put++ = static_cast<Unit>(PlainPseudonym(units[at], sequence.Byte()));
-      writer.at = put;
+      for (; at < end; ++at) writer += static_cast<unsigned char>(PlainPseudonym(units[at], sequence.Byte()));
       continue;
     }
     // A word with letters beyond ASCII, or a character that is no letter.
-    folded_.clear();
-    for (end = at; end < value.size();) {
+    TSipHashStream folded(key_);
+    for (end = at; end < units.size();) {
       if (const char32_t unit = units[end]; unit < 128) {
         if (!IsPlainWordUnit(unit)) break;
-        folded_ += static_cast<char>(unit | 0x20);
+        folded += unit | 0x20;
         ++end;
       } else {
         const TChar ch = CharAt(units, end, encoding);
         if (!IsWordKind(ch.kind)) break;
-        AppendFolded(ch, folded_);
+        AppendFolded(ch, folded);
         end += ch.units;
       }
     }
     if (end == at) {
-      writer += static_cast<Unit>('*');
-      at += CharAt(units, at, encoding).units;
+      const TChar ch = CharAt(units, at, encoding);
+      if (ch.kind == TKind::Kept) {
+        writer.Copy(value, at, ch.units);
+      } else {
+        writer += '*';
+      }
+      at += ch.units;
       continue;
     }
-    TSequence sequence(SipHash24(key_, folded_));
+    TSequence sequence(folded.Finish());
     while (at < end) {
       if (const char32_t unit = units[at]; unit < 128) {
-        writer += static_cast<Unit>(PlainPseudonym(unit, sequence.Byte()));
+        writer += static_cast<unsigned char>(PlainPseudonym(unit, sequence.Byte()));
         ++at;
       } else {
         const TChar ch = CharAt(units, at, encoding);
@@ -643,4 +758,5 @@ void TPseudonyms::Replace(std::basic_string_view<Unit> value, TTextEncoding enco
 }
 
 template void TPseudonyms::Replace(std::string_view, TTextEncoding, std::string&);
-template void TPseudonyms::Replace(std::u32string_view, TTextEncoding, std::u32string&);
+template void TPseudonyms::ReplaceUnits<TUtf16Units<false>>(std::string_view, TTextEncoding, std::string&);
+template void TPseudonyms::ReplaceUnits<TUtf16Units<true>>(std::string_view, TTextEncoding, std::string&);

@@ -5,13 +5,14 @@
 // vowel a vowel and a consonant a consonant; a digit becomes a digit; a
 // letter with a diacritic becomes one with a diacritic that takes as many
 // code units in the file's encoding; a letter of another script one of the
-// same script. Everything else stays where it is, except a character the
-// encoding does not let the pseudonym place in a class: that becomes "*".
+// same script and case. Everything else, punctuation and symbols beyond
+// ASCII too, stays where it is, except a character the encoding does not
+// let the pseudonym place in a class: that becomes "*".
 //
 // A word's pseudonym comes from a keyed hash (SipHash-2-4) of the word in
-// small letters, so the same word gives the same pseudonym wherever it
-// stands, with only its letter case following the original, and no table
-// of words is kept. The key is secret and new for each run: two runs give
+// small letters (a final sigma as sigma), so the same word gives the same
+// pseudonym wherever it stands, with only its letter case following the
+// original, and no table of words is kept. The key is secret and new for each run: two runs give
 // different pseudonyms, and no one can find a name by trying names.
 
 #include <array>
@@ -43,29 +44,25 @@ class TPseudonyms {
 
   explicit TPseudonyms(const TKey& key) : key_(key) {}
 
-  // Appends the pseudonym of value, bytes of a file of bytes or units of a
-  // UTF-16 file, to out, a unit each.
+  // Appends the pseudonym of value, bytes of a file of bytes, to out.
   template <class Unit>
   void Replace(std::basic_string_view<Unit> value, TTextEncoding encoding, std::basic_string<Unit>& out);
 
-  // The same for a value in a file's code units (see CodeUnits.h).
+  // The same for a value in a file's code units (see CodeUnits.h), read and
+  // written where they stand, so that a long line is held no more than once
+  // more.
   template <class Units>
   void Append(std::string_view value, TTextEncoding encoding, std::string& out) {
     if constexpr (Units::kWidth == 1) {
       Replace(value, encoding, out);
     } else {
-      units_.clear();
-      for (std::size_t i = 0; i + Units::kWidth <= value.size(); i += Units::kWidth) {
-        units_.push_back(Units::At(value.data() + i));
-      }
-      pseudonym_.clear();
-      Replace(std::u32string_view(units_), encoding, pseudonym_);
-      for (char32_t unit : pseudonym_) Units::Put(out, unit);
+      ReplaceUnits<Units>(value, encoding, out);
     }
   }
 
  private:
+  template <class Units>
+  void ReplaceUnits(std::string_view value, TTextEncoding encoding, std::string& out);
+
   TKey key_;
-  std::u32string units_, pseudonym_;  // kept from value to value
-  std::string folded_;                // a word in small letters, as it is hashed
 };

@@ -59,8 +59,9 @@ std::string ValueAfter(std::string_view copy, std::string_view prefix) {
 // ---- A shape, read independently of the filter ----
 //
 // A letter each character: V v capital and small vowel, C c consonant, d
-// digit, A a capital and small letter with a diacritic, G g capital and
-// small Greek letter, * a masked character; anything else stands for itself.
+// digit, A a capital and small Latin letter with a diacritic, G g Greek, R r
+// Cyrillic, o an ordinal indicator (ª º); anything else, a masked
+// character's "*" too, stands for itself.
 
 char PlainShape(unsigned char c) {
   const std::string_view vowels = "aeiouyAEIOUY";
@@ -71,61 +72,79 @@ char PlainShape(unsigned char c) {
   return vowel ? (capital ? 'V' : 'v') : (capital ? 'C' : 'c');
 }
 
-// Latin-1 and Latin Extended-A letters: capital or small.
-char AccentedShape(char32_t c) {
+// Letters by code point, as Unicode lays them out; 0 for any other.
+char LetterShape(char32_t c) {
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return 'A';
   if (c >= 0xDF && c <= 0xFF && c != 0xF7) return 'a';
   const bool oddCapitals = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
   if (c >= 0x100 && c <= 0x17F) return (c % 2 == 1) == oddCapitals ? 'A' : 'a';
-  if (c >= 0x391 && c <= 0x3A9) return 'G';
-  if (c >= 0x3B1 && c <= 0x3C9) return 'g';
-  return '?';
+  if (c == 0x192) return 'a';                                  // ƒ
+  if (c == 0x1A0 || c == 0x1AF) return 'A';                    // Ơ Ư
+  if (c == 0x1A1 || c == 0x1B0) return 'a';
+  if (c == 0xAA || c == 0xBA) return 'o';
+  if (c == 0xB5) return 'g';                                   // µ
+  if (c == 0x390) return 'g';  // ΐ
+  if (c == 0x386 || (c >= 0x388 && c <= 0x3AB)) return 'G';
+  if (c >= 0x3AC && c <= 0x3CE) return 'g';
+  if (c >= 0x400 && c <= 0x42F) return 'R';
+  if (c >= 0x430 && c <= 0x45F) return 'r';
+  if (c == 0x4C0) return 'R';
+  if (c == 0x4CF) return 'r';
+  if (c >= 0x4C1 && c <= 0x4CE) return c % 2 == 1 ? 'R' : 'r';
+  if ((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4FF)) return c % 2 == 0 ? 'R' : 'r';
+  return 0;
 }
 
 std::string ShapeUtf8(std::string_view text) {
   std::string shape;
   for (std::size_t i = 0; i < text.size();) {
     const auto first = static_cast<unsigned char>(text[i]);
-    if (first < 0x80) {
+    const std::size_t length = first < 0x80 ? 1 : first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+    if (length == 1) {
       shape += PlainShape(first);
       ++i;
-    } else {
-      const std::size_t length = first >= 0xE0 ? 3 : 2;
-      char32_t c = first & (length == 2 ? 0x1F : 0x0F);
-      for (std::size_t k = 1; k < length; ++k) c = c << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-      shape += AccentedShape(c);
-      i += length;
+      continue;
     }
+    char32_t c = first & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) c = c << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    const char letter = LetterShape(c);
+    shape += letter != 0 ? std::string(1, letter) : std::string(text.substr(i, length));
+    i += length;
   }
   return shape;
 }
 
+// Windows-1252: its letters beyond Latin-1's.
 std::string ShapeAnsi(std::string_view text) {
   std::string shape;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte == 0x8A || byte == 0x8C || byte == 0x8E || byte == 0x9F) {
-      shape += 'A';
-    } else if (byte == 0x9A || byte == 0x9C || byte == 0x9E) {
-      shape += 'a';
-    } else {
-      shape += byte < 0x80 ? PlainShape(byte) : AccentedShape(byte);
-    }
+    const char letter = byte == 0x8A || byte == 0x8C || byte == 0x8E || byte == 0x9F   ? 'A'
+                        : byte == 0x83 || byte == 0x9A || byte == 0x9C || byte == 0x9E ? 'a'
+                        : byte >= 0xA0                                                 ? LetterShape(byte)
+                                                                                       : 0;
+    shape += letter != 0 ? letter : byte < 0x80 ? PlainShape(byte) : c;
   }
   return shape;
 }
 
+// Code page 437's letters: Latin and Greek.
 std::string ShapeIbmPc(std::string_view text) {
-  const std::string_view capitals = "\x80\x8E\x8F\x90\x92\x99\x9A\xA5";
+  const std::string_view capitals = "\x80\x8E\x8F\x90\x92\x99\x9A\xA5", greekCapitals = "\xE2\xE4\xE8\xE9\xEA",
+                         greekSmalls = "\xE0\xE3\xE5\xE6\xE7\xEB\xED\xEE";
   std::string shape;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x80) {
       shape += PlainShape(byte);
-    } else if (byte <= 0xA5 && (byte < 0x9B || byte > 0x9F)) {
+    } else if ((byte <= 0xA5 && (byte < 0x9B || byte > 0x9E)) || byte == 0xE1) {
       shape += capitals.find(c) != std::string_view::npos ? 'A' : 'a';
+    } else if (byte == 0xA6 || byte == 0xA7) {
+      shape += 'o';
     } else {
-      shape += '?';
+      shape += greekCapitals.find(c) != std::string_view::npos ? 'G'
+               : greekSmalls.find(c) != std::string_view::npos ? 'g'
+                                                                : c;
     }
   }
   return shape;
@@ -133,18 +152,19 @@ std::string ShapeIbmPc(std::string_view text) {
 
 // ANSEL: combining marks before their letter count with it.
 std::string ShapeAnsel(std::string_view text) {
+  const std::string_view capitals = "\xA1\xA2\xA3\xA4\xA5\xA6\xAC\xAD", smalls = "\xB1\xB2\xB3\xB4\xB5\xB6\xB8\xBA\xBC\xBD\xC7\xCF";
   std::string shape;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
     if (byte >= 0xE0 && byte <= 0xFE) {
       while (i < text.size() && static_cast<unsigned char>(text[i]) >= 0xE0) ++i;
       shape += i < text.size() && text[i] >= 'A' && text[i] <= 'Z' ? 'A' : 'a';
-    } else if (byte >= 0xA1 && byte <= 0xA6) {
+    } else if (capitals.find(text[i]) != std::string_view::npos) {
       shape += 'A';
-    } else if ((byte >= 0xB1 && byte <= 0xB6) || byte == 0xB8) {
+    } else if (smalls.find(text[i]) != std::string_view::npos) {
       shape += 'a';
     } else {
-      shape += byte < 0x80 ? PlainShape(byte) : '?';
+      shape += byte < 0x80 ? PlainShape(byte) : text[i];
     }
   }
   return shape;
@@ -160,7 +180,8 @@ std::string ShapeUtf16Le(std::string_view bytes) {
   std::string shape;
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
     const char32_t unit = static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8;
-    shape += unit < 0x80 ? PlainShape(static_cast<unsigned char>(unit)) : AccentedShape(unit);
+    const char letter = unit < 0x80 ? PlainShape(static_cast<unsigned char>(unit)) : LetterShape(unit);
+    shape += letter != 0 ? std::string(1, letter) : bytes.substr(i, 2);
   }
   return shape;
 }
@@ -182,6 +203,19 @@ std::string File(std::string_view charset, std::string_view line) {
 // Every ASCII sign that is no letter or digit, between letters and digits.
 constexpr const char* kSigns =
     "Ab!Cd\"Ef#Gh$Ij%Kl&Mn'Op(Qr)St*Uv+Wx,Yz-ab.cd/ef:gh;ij<kl=mn>op?qr@st[uv\\wx]yz^AB_CD`EF{GH|IJ}KL~MN\x7F" "0123456789";
+
+std::string ByteRange(int first, int last) {
+  std::string bytes;
+  for (int byte = first; byte <= last; ++byte) bytes += static_cast<char>(byte);
+  return bytes;
+}
+
+// Windows-1252's bytes beyond ASCII but 0x81, 0x8D, 0x8F, 0x90 and 0x9D,
+// which stand for nothing.
+const std::string kAnsiAssigned =
+    "\x80\x82" + ByteRange(0x83, 0x8C) + "\x8E" + ByteRange(0x91, 0x9C) + ByteRange(0x9E, 0xFF);
+// ANSEL's characters of their own, which its combining marks are not.
+const std::string kAnselAssigned = ByteRange(0xA1, 0xAE) + ByteRange(0xB0, 0xBA) + ByteRange(0xBC, 0xC8) + "\xCF";
 
 class PseudonymShape : public testing::TestWithParam<TShapeCase> {};
 
@@ -222,8 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Geneviève /Ærøskøbing/", ShapeUtf8, "Cvcvcvacv /Acaccacvcc/"},
         TShapeCase{"DiacriticsAfterAByteOrderMark", "\xEF\xBB\xBF" + File("ANSI", "1 SURN Müller"), "1 SURN ",
                    "Müller", ShapeUtf8, "Caccvc"},
-        // A Greek letter with an accent is none this knows.
-        TShapeCase{"OtherScriptsInUtf8", File("UTF-8", "2 GIVN Σοφία"), "2 GIVN ", "Σοφία", ShapeUtf8, "Ggg*g"},
+        TShapeCase{"OtherScriptsInUtf8", File("UTF-8", "2 GIVN Σοφία"), "2 GIVN ", "Σοφία", ShapeUtf8, "Ggggg"},
         TShapeCase{"DiacriticsInAnsi", File("ANSI", "1 NAME Genevi\xE8ve /\xC6r\xF8/ \x8A"), "1 NAME ",
                    "Genevi\xE8ve /\xC6r\xF8/ \x8A", ShapeAnsi, "Cvcvcvacv /Aca/ A"},
         TShapeCase{"DiacriticsInIbmPc", File("IBMPC", "1 NAME M\x81ller /\x8Ez\x87/"), "1 NAME ",
@@ -236,18 +269,70 @@ INSTANTIATE_TEST_SUITE_P(
                    "Ren\xE9 /Caf\xC3\xA9/", ShapeUtf8, "Cvc* /Cvc**/"},
         TShapeCase{"WithoutACharLineNoByteBeyondAsciiIsPlaced", "0 HEAD\r\n1 NAME Jos\xE9\r\n0 TRLR\r\n", "1 NAME ",
                    "Jos\xE9", ShapeUtf8, "Cvc*"},
-        TShapeCase{"SymbolsBeyondAsciiAreMasked", File("UTF-8", "1 ADDR Straße 5 € ✓"), "1 ADDR ",
-                   "Straße 5 € ✓", ShapeUtf8, "Cccvav d * *"}),
+        TShapeCase{"PunctuationAndSymbolsBeyondAsciiStay", File("UTF-8", "1 ADDR «Straße» 5 € ✓ – — ’ … © 😀"),
+                   "1 ADDR ", "«Straße» 5 € ✓ – — ’ … © 😀", ShapeUtf8, "«Cccvav» d € ✓ – — ’ … © 😀"},
+        TShapeCase{"InvalidUtf8IsMasked", File("UTF-8", "1 NAME Caf\xC3( \xFF\x80"), "1 NAME ", "Caf\xC3( \xFF\x80",
+                   ShapeUtf8, "Cvc*( **"},
+        // Each range of each table: a letter becomes a letter of its kind and
+        // case in as many bytes, any other character stays.
+        TShapeCase{"EveryLatinGreekAndCyrillicLetterInUtf8",
+                   File("UTF-8", "1 NAME ÀàĲĳƠơƒ ªº µ Άάΐ Σσς ЀЏЖжѐџѠѡҊҋӀӁӂӏӐӑӾӿҐґ"), "1 NAME ",
+                   "ÀàĲĳƠơƒ ªº µ Άάΐ Σσς ЀЏЖжѐџѠѡҊҋӀӁӂӏӐӑӾӿҐґ", ShapeUtf8,
+                   ShapeUtf8("ÀàĲĳƠơƒ ªº µ Άάΐ Σσς ЀЏЖжѐџѠѡҊҋӀӁӂӏӐӑӾӿҐґ")},
+        TShapeCase{"EveryByteOfIbmPc", File("IBMPC", "1 NAME " + ByteRange(0x80, 0xFF)), "1 NAME ",
+                   ByteRange(0x80, 0xFF), ShapeIbmPc, ShapeIbmPc(ByteRange(0x80, 0xFF))},
+        TShapeCase{"EveryAssignedByteOfAnsi", File("ANSI", "1 NAME " + kAnsiAssigned), "1 NAME ", kAnsiAssigned,
+                   ShapeAnsi, ShapeAnsi(kAnsiAssigned)},
+        TShapeCase{"AnUnassignedByteOfAnsiIsMasked", File("ANSI", "1 NAME Ab\x81\x8D\x8F\x90\x9D"), "1 NAME ",
+                   "Ab\x81\x8D\x8F\x90\x9D", ShapeAnsi, "Vc*****"},
+        TShapeCase{"EveryAssignedByteOfAnsel", File("ANSEL", "1 NAME " + kAnselAssigned), "1 NAME ", kAnselAssigned,
+                   ShapeAnsel, ShapeAnsel(kAnselAssigned)}),
     [](const testing::TestParamInfo<TShapeCase>& param) { return param.param.name; });
 
-TEST(PseudonymShape, Utf16KeepsDiacriticsAndScripts) {
-  const std::string input = "\xFF\xFE"s + Utf16Le(u"0 HEAD\r\n1 CHAR UNICODE\r\n1 NAME Zoë /Wąs/ Ωμέγα\r\n");
-  const std::string copy = Pseudonymised(input, kKey, 5);
-  const std::string prefix = Utf16Le(u"1 NAME ");
-  const std::size_t at = copy.find(prefix) + prefix.size();
-  const std::string value = copy.substr(at, copy.find(Utf16Le(u"\r\n"), at) - at);
-  EXPECT_EQ(ShapeUtf16Le(value), "Cva /Cac/ Gg*gg");
-  EXPECT_NE(value, Utf16Le(u"Zoë /Wąs/ Ωμέγα"));
+std::string SwappedBytes(std::string bytes) {
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) std::swap(bytes[i], bytes[i + 1]);
+  return bytes;
+}
+
+TEST(PseudonymShape, Utf16KeepsDiacriticsScriptsAndSymbolsInEitherByteOrder) {
+  const struct {
+    std::u16string value;
+    std::string shape;
+  } cases[] = {
+      {u"Zoë /Wąs/ Ωμέγα", "Cva /Cac/ Ggggg"},
+      {u"ÀàĲĳƠơƒ ªº µ Άάΐ Σσς ЀЏЖжѐџѠѡҊҋӀӁӂӏӐӑӾӿҐґ", "AaAaAaa oo g Ggg Ggg RRRrrrRrRrRRrrRrRrRr"},
+      {u"«Jan» – 😀", Utf16Le(u"«") + "Cvc" + Utf16Le(u"»") + " " + Utf16Le(u"–") + " " + Utf16Le(u"😀")},
+  };
+  for (const auto& c : cases) {
+    for (const bool bigEndian : {false, true}) {
+      const std::string text = Utf16Le(u"0 HEAD\r\n1 CHAR UNICODE\r\n1 NAME " + c.value + u"\r\n");
+      const std::string input = bigEndian ? "\xFE\xFF" + SwappedBytes(text) : "\xFF\xFE" + text;
+      const std::string output = Pseudonymised(input, kKey, 5);
+      const std::string copy = bigEndian ? SwappedBytes(output) : output;
+      const std::string prefix = Utf16Le(u"1 NAME ");
+      const std::size_t at = copy.find(prefix) + prefix.size();
+      const std::string value = copy.substr(at, copy.find(Utf16Le(u"\r\n"), at) - at);
+      EXPECT_EQ(ShapeUtf16Le(value), c.shape) << bigEndian;
+      EXPECT_EQ(value.size(), c.value.size() * 2);
+      EXPECT_NE(value, Utf16Le(c.value));
+    }
+  }
+}
+
+// Letter case, and the final sigma, change a pseudonym's letter case only.
+TEST(Pseudonyms, LetterCaseAndFinalSigmaChangeOnlyTheLetterCase) {
+  const std::string copy = Pseudonymised(File("UTF-8", "1 NAME ΠΑΠΑΣ\r\n2 GIVN Παπας\r\n2 SURN Παπασ"));
+  const std::string capitals = ValueAfter(copy, "1 NAME "), given = ValueAfter(copy, "2 GIVN ");
+  EXPECT_EQ(given, ValueAfter(copy, "2 SURN "));
+  // Greek capitals and their small letters as UTF-8: CE 91..A9 and CE B1..BF, CF 80..89.
+  std::string small = capitals;
+  for (std::size_t i = 2; i + 1 < small.size(); i += 2) {
+    const auto second = static_cast<unsigned char>(small[i + 1]);
+    small[i] = second + 0x20 >= 0xC0 ? '\xCF' : '\xCE';
+    small[i + 1] = static_cast<char>(second + 0x20 >= 0xC0 ? second + 0x20 - 0x40 : second + 0x20);
+  }
+  EXPECT_EQ(small, given) << capitals;
+  EXPECT_EQ(ShapeUtf8(capitals), "GGGGG");
 }
 
 TEST(Pseudonyms, TheSameWordGivesTheSamePseudonymWhereverItStands) {
