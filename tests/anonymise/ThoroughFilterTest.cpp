@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -165,11 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"1 NAME ++++++ /******/", "3 TRAN ++++++ /******/", "1 ADDR ******", "1 BIRT"}}),
     [](const testing::TestParamInfo<TFilterCase>& param) { return param.param.name; });
 
-std::string Thorough(std::string_view input, std::size_t chunk = 1 << 20) {
+std::string Thorough(std::string_view input, std::size_t chunk = 1 << 20,
+                     TThoroughLineFilter filter = TThoroughLineFilter()) {
   TStringSource source(input, chunk);
   TStringOutput output;
   TRecordingProgress progress;
-  EXPECT_EQ(AnonymiseStream<TThoroughLineFilter>(source, output, progress).unmaskedLines, 0U);
+  EXPECT_EQ(AnonymiseStream(source, output, progress, std::move(filter)).unmaskedLines, 0U);
   return output.bytes;
 }
 
@@ -214,6 +216,10 @@ TEST_P(ThoroughLeaks, CopyHoldsNoSecretAndStaysGedcom) {
     EXPECT_EQ(copy, CrLfLines(c.expected)) << "chunk " << chunk;
     for (const std::string& secret : c.secrets) EXPECT_EQ(copy.find(secret), std::string::npos) << secret;
     for (const std::string& line : c.expected) EXPECT_TRUE(std::regex_match(line, kWellFormed)) << line;
+    // With pseudonyms the same lines are kept and none of the secrets.
+    const std::string pseudonyms = Thorough(c.input, chunk, TThoroughLineFilter(TPseudonyms({0x5EED, 0xC0FFEE})));
+    EXPECT_EQ(std::count(pseudonyms.begin(), pseudonyms.end(), '\n'), std::count(copy.begin(), copy.end(), '\n'));
+    for (const std::string& secret : c.secrets) EXPECT_EQ(pseudonyms.find(secret), std::string::npos) << secret;
   }
 }
 
@@ -301,6 +307,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "1 Date of his death unknown, says Lies\r\n0 TRLR\r\n",
                   {"0 HEAD", "0 @I1@ INDI", "1 BIRT", "1 OCCU ******", "1 SEX M", "1 Date ******", "0 TRLR"},
                   {"January", "Dorp", "Piet", "Smit", "Molenaar", "Maart", "Zwolle", "Lies"}},
+        TLeakCase{"NoteTextCutByALoneCrInAnLfFile",
+                  "0 HEAD\n0 @I1@ INDI\n1 NOTE Jan was born on\r1 January 1900 in Dorp\n1 BIRT\n2 TEXT Piet\r"
+                  "2 CONT Smit\r2 Dorpsstraat 3, Zwolle\n0 TRLR\n",
+                  {"0 HEAD", "0 @I1@ INDI", "1 BIRT", "2 TEXT ******", "0 TRLR"},
+                  {"January", "Dorp", "Piet", "Smit", "Zwolle"}},
         TLeakCase{"NameVariantsUnderEveryNameTag",
                   LfLines({"0 HEAD", "0 @I1@ INDI", "1 _NAME Iwan /Smitski/", "2 ROMN Iwan Smitski",
                            "1 ALIA Ivan /Smit/", "2 TRAN Иван /Смитский/", "1 _AKA Jantje", "2 FONE Yantye",
