@@ -248,13 +248,14 @@ TEST(Cli, ThoroughOptionAndWhatTheDefaultRunLeftUnmasked) {
 // tells the user to choose the thorough run. Six values are left: two NAME,
 // ADDR, PHON, OCCU and EMAIL (the header's NAME names the program, and the
 // note goes).
+// The address's continuation line counts with the values it follows.
 TEST(Cli, ExportWithExtraBlanksWarnsOfEveryUnmaskedValue) {
   TTempFolder folder;
   const std::string input = std::string(QUILLMASK_FIXTURES_DIR) + "/extra-blanks.ged";
   const auto result = RunCli({input, folder / "copy.ged"}, folder);
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.errorText,
-            "quillmask-cli: 6 regels met naamdelen of andere persoonsgegevens ongemaskeerd gekopieerd; "
+            "quillmask-cli: 7 regels met naamdelen of andere persoonsgegevens ongemaskeerd gekopieerd; "
             "met --thorough worden ze gemaskeerd.\n");
   EXPECT_NE(ReadFile(folder / "copy.ged").find("1   NAME Hendrik /Vermeulen/"), std::string::npos);
 
