@@ -245,10 +245,9 @@ TEST(Cli, ThoroughOptionAndWhatTheDefaultRunLeftUnmasked) {
 
 // An old program's export with runs of blanks after every level: no line
 // holds "1 NAME", so the default run masks no name, and the warning is what
-// tells the user to choose the thorough run. Six values are left: two NAME,
-// ADDR, PHON, OCCU and EMAIL (the header's NAME names the program, and the
-// note goes).
-// The address's continuation line counts with the values it follows.
+// tells the user to choose the thorough run. Seven lines are left: two NAME,
+// ADDR with its CONT, PHON, OCCU and EMAIL (the header's NAME names the
+// program, and the note goes).
 TEST(Cli, ExportWithExtraBlanksWarnsOfEveryUnmaskedValue) {
   TTempFolder folder;
   const std::string input = std::string(QUILLMASK_FIXTURES_DIR) + "/extra-blanks.ged";
