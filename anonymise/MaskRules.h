@@ -67,7 +67,7 @@ template <class Units>
 bool IsProgramsOwnValue(std::string_view value) {
   using namespace value_shapes;
   const bool flag = value.size() == Units::kWidth && (Units::At(value.data()) == 'Y' || Units::At(value.data()) == 'N');
-  return flag || IsSmallCount<Units>(value) || IsRecordPointer<Units>(value) || IsDate<Units>(value, false);
+  return flag || IsSmallCount<Units>(value) || IsPointerValue<Units>(value) || IsDate<Units>(value, false);
 }
 
 template <class Units>

@@ -23,7 +23,7 @@ enum class TTagRule : std::uint8_t {
   NameVariant,   // ROMN, FONE, TRAN: kept under a place, masked as a name under a name, masked elsewhere
   Note,          // NOTE, SNOTE: removed with the lines below them
   Continuation,  // CONT, CONC: the line before's text, never kept
-  Pointer,       // a pointer kept
+  Pointer,       // a pointer kept (its identifier renamed when it is not a plain number)
   Citation,      // SOUR: a pointer kept; text kept only as the exporting program under the header
   Header,        // kept inside the header: the file's format and the exporting program
   TagDefinition, // TAG: an extension tag and its address, inside the header
@@ -41,14 +41,15 @@ enum class TTagRule : std::uint8_t {
   Event,         // an event: "Y" (it happened) kept
   EventList,     // EVEN, NO: "Y", or event tags ("BIRT, DEAT")
   Adoption,      // ADOP: "Y", or by whom (HUSB, WIFE, BOTH)
-  Pedigree,      // PEDI, STAT, RESN, QUAY, MEDI, ROLE: a word of GEDCOM's list
+  // PEDI, STAT, RESN, QUAY, MEDI, ROLE: a word (RESN: words) of GEDCOM's list for the tag.
+  Pedigree,
   Status,
   Restriction,
   Quality,
   Medium,
   Role,
   Kind,          // TYPE: a word of GEDCOM's list under a name, a medium's form or a name variant
-  ProgramsOwn,   // any other tag that starts with "_": Y, N, a GEDCOM date, a small count or a record pointer
+  ProgramsOwn,   // any other tag that starts with "_": Y, N, a GEDCOM date, a small count or a pointer
 };
 
 enum class TMask : std::uint8_t { None, Value, Name };

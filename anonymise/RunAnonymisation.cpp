@@ -77,8 +77,9 @@ TRunResult RunAnonymisation(const std::string& inputName, const std::string& out
   const TRunResult result =
       !options.thorough ? AnonymiseStream(input, output, progress)
       : options.pseudonyms
-          ? AnonymiseStream(input, output, progress, TThoroughLineFilter(TPseudonyms(SystemRandomKey())))
-          : AnonymiseStream<TThoroughLineFilter>(input, output, progress);
+          ? AnonymiseStream(input, output, progress,
+                            TThoroughLineFilter(SystemRandomKey(), TPseudonyms(SystemRandomKey())))
+          : AnonymiseStream(input, output, progress, TThoroughLineFilter(SystemRandomKey()));
   input.Close();
   output.Close();
   progress.ShowElapsed(FormatDuration(TicksBetween(startTick, GetTickCount())));

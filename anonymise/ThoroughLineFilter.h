@@ -25,6 +25,11 @@
 // CR LF and LF CR ends a line for this filter, and a Ctrl-Z at the very end
 // of the input is no part of the last line (kLineEnds).
 //
+// A record's identifier, on its record's line and in every pointer to it,
+// is kept when it is a plain number ("@I12@"); any other ("@JanSmit@") is
+// renamed to "@X_" and a keyed hash of it, the same for every occurrence in
+// a run, so that the records stay linked.
+//
 // Given pseudonyms, it writes a masked value's pseudonym (Pseudonyms.h) in
 // place of the asterisks, in the encoding that the byte order mark or the
 // header's CHAR line names.
@@ -49,10 +54,15 @@ class TThoroughLineFilter {
  public:
   static constexpr TLineEnds kLineEnds = TLineEnds::Every;
 
-  // Masks with asterisks.
-  TThoroughLineFilter() = default;
+  using TKey = TPseudonyms::TKey;
+
+  // Masks with asterisks; identifiers are renamed under identifierKey, which
+  // must be secret and new for each run, so that no one can find a name by
+  // trying names.
+  explicit TThoroughLineFilter(const TKey& identifierKey) : identifierKey_(identifierKey) {}
   // Masks with pseudonyms.
-  explicit TThoroughLineFilter(TPseudonyms pseudonyms) : pseudonyms_(std::move(pseudonyms)) {}
+  TThoroughLineFilter(const TKey& identifierKey, TPseudonyms pseudonyms)
+      : identifierKey_(identifierKey), pseudonyms_(std::move(pseudonyms)) {}
 
   // mayHoldMarker is the default filter's hint; this filter reads every line.
   template <class Units>
@@ -81,6 +91,8 @@ class TThoroughLineFilter {
   void AppendMask(TMask mask, std::string_view value);
   template <class Units>
   void AppendLevel(int level);
+  template <class Units>
+  void AppendPointer(std::string_view pointer);
   std::uint16_t& Open(int level) { return open_[static_cast<std::size_t>(level)]; }
 
   std::array<std::uint16_t, TGedcomLine::kMaxLevel + 1> open_{};
@@ -90,6 +102,7 @@ class TThoroughLineFilter {
   bool firstLine_ = true;
   bool ended_ = false;                   // "0 TRLR" was written
   std::string rewritten_;
+  TKey identifierKey_;
   std::optional<TPseudonyms> pseudonyms_;
   TTextEncoding encoding_ = TTextEncoding::Unknown;
   bool encodingMarked_ = false;  // by a byte order mark, which the CHAR line cannot overrule
@@ -209,8 +222,11 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(std::string_view line, const 
   if (level == 0 && tag == kTrailerTag) ended_ = true;
 
   const bool masked = mask != TMask::None;
-  if (parts.canonical && asItStands && !masked) return TLineVerdict::Keep;
-  if (parts.canonical && masked) {
+  const bool renameXref = !parts.xref.empty() && !value_shapes::IsPlainIdentifier<Units>(parts.xref);
+  const bool renameValue = !masked && value_shapes::IsPointerValue<Units>(parts.value) &&
+                           !value_shapes::IsPlainIdentifier<Units>(parts.value);
+  if (parts.canonical && asItStands && !masked && !renameXref && !renameValue) return TLineVerdict::Keep;
+  if (parts.canonical && masked && !renameXref) {
     // Written as it stands up to the value.
     rewritten_.assign(line.data(), static_cast<std::size_t>(parts.value.data() - line.data()));
     AppendMask<Units>(mask, parts.value);
@@ -221,13 +237,16 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(std::string_view line, const 
   AppendLevel<Units>(level);
   AppendAscii<Units>(" ");
   if (!parts.xref.empty()) {
-    rewritten_ += parts.xref;
+    AppendPointer<Units>(parts.xref);
     AppendAscii<Units>(" ");
   }
   rewritten_ += parts.tag;
   if (masked) {
     AppendAscii<Units>(" ");
     AppendMask<Units>(mask, parts.value);
+  } else if (renameValue) {
+    AppendAscii<Units>(" ");
+    AppendPointer<Units>(parts.value);
   } else if (!parts.value.empty()) {
     AppendAscii<Units>(" ");
     rewritten_ += parts.value;
@@ -304,4 +323,16 @@ void TThoroughLineFilter::AppendLevel(int level) {
     level /= 10;
   } while (level > 0);
   AppendAscii<Units>(std::string_view(first, static_cast<std::size_t>(std::end(digits) - first)));
+}
+
+template <class Units>
+void TThoroughLineFilter::AppendPointer(std::string_view pointer) {
+  if (value_shapes::IsPlainIdentifier<Units>(pointer)) {
+    rewritten_ += pointer;
+    return;
+  }
+  std::uint64_t hash = SipHash24(identifierKey_, pointer);
+  char renamed[] = "@X_0000000000000000@";
+  for (std::size_t i = 18; i >= 3; --i, hash >>= 4) renamed[i] = "0123456789ABCDEF"[hash & 15];
+  AppendAscii<Units>(renamed);
 }

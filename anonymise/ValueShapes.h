@@ -344,19 +344,17 @@ bool IsPointerValue(std::string_view value) {
   return gedcom_line::IsPointer<Units>(value) && Units::At(value.data() + Units::kWidth) != '#';
 }
 
-// A pointer as programs write them to records: letters, digits, "_" and "-"
-// between the "@"s, with a digit among them ("@I12@", "@M1@").
+// A record's identifier as programs number them, which says nothing but
+// the number: "@I1@", "@f23@", "@123@", and GEDCOM 7's "@VOID@".
 template <class Units>
-bool IsRecordPointer(std::string_view value) {
+bool IsPlainIdentifier(std::string_view pointer) {
   constexpr std::size_t w = Units::kWidth;
-  if (!IsPointerValue<Units>(value)) return false;
-  bool digit = false;
-  for (std::size_t i = w; i + w < value.size(); i += w) {
-    const char32_t unit = Units::At(value.data() + i);
-    if (!gedcom_line::IsTagUnit(unit) && unit != '-') return false;
-    digit = digit || (unit >= '0' && unit <= '9');
-  }
-  return digit;
+  const std::string_view inner = pointer.substr(w, pointer.size() - 2 * w);
+  static constexpr TWordList kVoid(std::array<std::string_view, 1>{"VOID"});
+  if (IsWordOf<Units>(kVoid, inner)) return true;
+  const char32_t first = inner.empty() ? 0 : gedcom_line::Capital(Units::At(inner.data()));
+  const bool letter = first >= 'A' && first <= 'Z';
+  return IsPlainNumber<Units>(inner.substr(letter ? w : 0), 12);
 }
 
 }  // namespace value_shapes

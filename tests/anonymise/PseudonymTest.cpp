@@ -27,7 +27,7 @@ std::string Pseudonymised(std::string_view input, const TPseudonyms::TKey& key =
   TStringSource source(input, chunk);
   TStringOutput output;
   TRecordingProgress progress;
-  AnonymiseStream(source, output, progress, TThoroughLineFilter(TPseudonyms(key)));
+  AnonymiseStream(source, output, progress, TThoroughLineFilter(kIdentifierKey, TPseudonyms(key)));
   return output.bytes;
 }
 
@@ -35,7 +35,7 @@ std::string WithAsterisks(std::string_view input) {
   TStringSource source(input);
   TStringOutput output;
   TRecordingProgress progress;
-  AnonymiseStream<TThoroughLineFilter>(source, output, progress);
+  AnonymiseStream(source, output, progress, TThoroughLineFilter(kIdentifierKey));
   return output.bytes;
 }
 

@@ -14,6 +14,9 @@
 #include "ByteSource.h"
 #include "RunAnonymisation.h"
 
+// The key a test renames identifiers under (a run draws its own).
+inline constexpr TThoroughLineFilter::TKey kIdentifierKey{0x1DE171F1E5, 0x4B3A};
+
 class TStringSource final : public IByteSource {
  public:
   explicit TStringSource(std::string_view bytes, std::size_t chunk = 1 << 20) : bytes_(bytes), chunk_(chunk) {}

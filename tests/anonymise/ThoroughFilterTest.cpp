@@ -9,6 +9,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ using namespace std::string_literals;
 using Lines = std::vector<std::string>;
 
 Lines Filter(const Lines& lines) {
-  TThoroughLineFilter filter;
+  TThoroughLineFilter filter(kIdentifierKey);
   Lines emitted;
   for (const auto& line : lines) {
     switch (filter.FilterLine<TByteUnits>(line)) {
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TFilterCase>& param) { return param.param.name; });
 
 std::string Thorough(std::string_view input, std::size_t chunk = 1 << 20,
-                     TThoroughLineFilter filter = TThoroughLineFilter()) {
+                     TThoroughLineFilter filter = TThoroughLineFilter(kIdentifierKey)) {
   TStringSource source(input, chunk);
   TStringOutput output;
   TRecordingProgress progress;
@@ -217,7 +218,7 @@ TEST_P(ThoroughLeaks, CopyHoldsNoSecretAndStaysGedcom) {
     for (const std::string& secret : c.secrets) EXPECT_EQ(copy.find(secret), std::string::npos) << secret;
     for (const std::string& line : c.expected) EXPECT_TRUE(std::regex_match(line, kWellFormed)) << line;
     // With pseudonyms the same lines are kept and none of the secrets.
-    const std::string pseudonyms = Thorough(c.input, chunk, TThoroughLineFilter(TPseudonyms({0x5EED, 0xC0FFEE})));
+    const std::string pseudonyms = Thorough(c.input, chunk, TThoroughLineFilter(kIdentifierKey, TPseudonyms({0x5EED, 0xC0FFEE})));
     EXPECT_EQ(std::count(pseudonyms.begin(), pseudonyms.end(), '\n'), std::count(copy.begin(), copy.end(), '\n'));
     for (const std::string& secret : c.secrets) EXPECT_EQ(pseudonyms.find(secret), std::string::npos) << secret;
   }
@@ -350,10 +351,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Jan", "Smit", "Kerkstraat", "Kees", "Piet", "\xef\xbb\xbf"}},
         TLeakCase{"PointerShapedValues",
                   LfLines({"0 HEAD", "0 @I1@ INDI", "1 NAME @JanSmit@", "1 EMAIL @jan.smit@",
-                           "1 _X @#DJan_Smit_Molenaar 1", "1 _HME @JanSmit@", "1 FAMS @F1@",
+                           "1 _X @#DJan_Smit_Molenaar 1", "1 FAMS @F1@",
                            "1 _DATE @#DJULIAN@ 1700", "0 TRLR"}),
                   {"0 HEAD", "0 @I1@ INDI", "1 NAME ++++++ /******/", "1 EMAIL ******", "1 _X ******",
-                   "1 _HME ******", "1 FAMS @F1@", "1 _DATE @#DJULIAN@ 1700", "0 TRLR"},
+                   "1 FAMS @F1@", "1 _DATE @#DJULIAN@ 1700", "0 TRLR"},
                   {"JanSmit", "jan.smit", "Molenaar"}},
         TLeakCase{"NulsAfterTheTrailer",
                   "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Kees /Bos/\r\n0 TRLR\r\n\0\0\0\0"s,
@@ -391,6 +392,42 @@ TEST(ThoroughRun, LineEndsEncodingsAndByteOrderMarks) {
   // A unit above 127 whose low byte is an "N" is no part of a tag.
   EXPECT_EQ(Thorough(Widen("0 HEAD\n1 SEX M\n1 ", false) + "N\x01" + Widen("AME x\n", false)),
             Widen("0 HEAD\r\n1 SEX M\r\n2 CONT ******\r\n", false));
+}
+
+// A record's identifier made of a name is renamed on its record's line and
+// in every pointer to it alike, under the run's key; plain numbers stay.
+TEST(ThoroughRun, IdentifiersMadeOfNamesRenamedAlike) {
+  const std::string input = LfLines({"0 HEAD", "1 SUBM @Klaas_Bakker@", "0 @JanSmit@ INDI", "1 FAMS @FamSmit@",
+                                     "1 _HME @JanSmit@", "0 @I2@ INDI", "1 FAMS @FamSmit@", "1 FAMC @VOID@",
+                                     "0 @FamSmit@ FAM", "1 HUSB @JanSmit@", "1 WIFE @I2@",
+                                     "0 @Klaas_Bakker@ SUBM", "0 TRLR"});
+  const std::string copy = Thorough(input);
+  for (const char* secret : {"Jan", "Smit", "Klaas", "Bakker"}) EXPECT_EQ(copy.find(secret), std::string::npos) << secret;
+  const std::regex renamed("@X_[0-9A-F]{16}@");
+  const Lines lines = [&] {
+    Lines split;
+    std::istringstream stream(copy);
+    for (std::string line; std::getline(stream, line);) split.push_back(line.substr(0, line.size() - 1));
+    return split;
+  }();
+  ASSERT_EQ(lines.size(), 13U);
+  auto pointer = [&](std::size_t line) {
+    std::smatch match;
+    return std::regex_search(lines[line], match, renamed) ? match.str() : std::string("none in ") + lines[line];
+  };
+  EXPECT_EQ(pointer(2), pointer(4)) << "the person's record and the pointers to it";
+  EXPECT_EQ(pointer(2), pointer(9));
+  EXPECT_EQ(pointer(3), pointer(6)) << "the family's record and the pointers to it";
+  EXPECT_EQ(pointer(3), pointer(8));
+  EXPECT_EQ(pointer(1), pointer(11)) << "the submitter's";
+  EXPECT_NE(pointer(2), pointer(3));
+  EXPECT_EQ(lines[5], "0 @I2@ INDI");
+  EXPECT_EQ(lines[7], "1 FAMC @VOID@");
+  EXPECT_EQ(lines[10], "1 WIFE @I2@");
+  for (const std::string& line : lines) EXPECT_TRUE(std::regex_match(line, kWellFormed)) << line;
+  // Another run's key gives other names.
+  EXPECT_EQ(Thorough(input), copy);
+  EXPECT_NE(Thorough(input, 1 << 20, TThoroughLineFilter({7, 7})), copy);
 }
 
 // A default run counts the lines it copies that the thorough run reads as

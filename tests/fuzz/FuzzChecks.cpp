@@ -103,6 +103,15 @@ std::string ThoroughOutputViolation(std::string_view input, std::string_view nar
   return {};
 }
 
+bool SameTag(std::string_view tag, std::string_view capitals) {
+  if (tag.size() != capitals.size()) return false;
+  for (std::size_t i = 0; i < tag.size(); ++i) {
+    const char c = tag[i] >= 'a' && tag[i] <= 'z' ? static_cast<char>(tag[i] - 'a' + 'A') : tag[i];
+    if (c != capitals[i]) return false;
+  }
+  return true;
+}
+
 // The copy with pseudonyms is the copy with asterisks but for the masked
 // values, line for line.
 std::string PseudonymOutputViolation(std::string_view asterisks, std::string_view pseudonyms) {
@@ -112,8 +121,11 @@ std::string PseudonymOutputViolation(std::string_view asterisks, std::string_vie
       return asterisks == pseudonyms ? std::string() : Violation("pseudonym copy ends otherwise", pseudonyms);
     }
     const std::string_view masked = asterisks.substr(0, end), line = pseudonyms.substr(0, pseudonymEnd);
-    // A line that is no GEDCOM line stays "CONT ******" under the line before.
-    const bool notGedcom = masked.substr(masked.find(' ') + 1) == "CONT ******";
+    // A line that is no GEDCOM line stays "CONT ******" under the line
+    // before, and a kept value's continuation line "CONT ******" or "CONC ******".
+    const std::string_view rest = masked.substr(masked.find(' ') + 1);
+    const bool notGedcom = rest.size() == 11 && rest.ends_with(" ******") &&
+                           (SameTag(rest.substr(0, 4), "CONT") || SameTag(rest.substr(0, 4), "CONC"));
     std::size_t value = masked.size();
     for (const std::string_view mask : {" ******", " ++++++ /******/"}) {
       if (masked.ends_with(mask) && !notGedcom) value = masked.size() - mask.size() + 1;
@@ -127,14 +139,6 @@ std::string PseudonymOutputViolation(std::string_view asterisks, std::string_vie
   return {};
 }
 
-bool SameTag(std::string_view tag, std::string_view capitals) {
-  if (tag.size() != capitals.size()) return false;
-  for (std::size_t i = 0; i < tag.size(); ++i) {
-    const char c = tag[i] >= 'a' && tag[i] <= 'z' ? static_cast<char>(tag[i] - 'a' + 'A') : tag[i];
-    if (c != capitals[i]) return false;
-  }
-  return true;
-}
 
 // A note line (NOTE or SNOTE in any letter case) is inside a note, and so is
 // every following line that is deeper than it, a continuation line (CONT
@@ -172,7 +176,7 @@ class TNoteTracker {
 // The input's lines as the thorough run takes them: every CR and LF ends
 // one (empty lines between them are dropped by the filter anyway).
 std::string NothingWrittenInsideNotesViolation(std::string_view input) {
-  TThoroughLineFilter filter;
+  TThoroughLineFilter filter(kIdentifierKey);
   TNoteTracker notes;
   bool first = true;
   while (!input.empty()) {
@@ -206,9 +210,9 @@ std::string FuzzViolation(std::string_view data) {
   if (std::string violation = OutputPropertyViolation(NarrowOutput(input, output)); !violation.empty()) {
     return violation;
   }
-  const std::string asterisks = ThoroughOutput(input, chunk, TThoroughLineFilter());
+  const std::string asterisks = ThoroughOutput(input, chunk, TThoroughLineFilter(kIdentifierKey));
   const std::string pseudonyms =
-      ThoroughOutput(input, chunk, TThoroughLineFilter(TPseudonyms({0x5EED5EED5EED5EED, 0xC0FFEE})));
+      ThoroughOutput(input, chunk, TThoroughLineFilter(kIdentifierKey, TPseudonyms({0x5EED5EED5EED5EED, 0xC0FFEE})));
   for (std::string violation :
        {UnmaskedCountViolation(input, output, unmaskedLines), ThoroughOutputViolation(input, asterisks),
         ThoroughOutputViolation(input, pseudonyms), PseudonymOutputViolation(asterisks, pseudonyms),
