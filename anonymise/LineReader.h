@@ -32,9 +32,10 @@ struct TLine {
   // short text may be copied as one block of fixed size.
   static constexpr std::size_t kReadableFromText = 32;
 
-  std::string_view text;       // without its line end
-  std::string_view withCrLf;   // text followed by CR LF when the input held exactly that, else a null view
-  bool mayHoldMarker = true;   // false only when no filter marker can be in text (see TBlockMarks)
+  std::string_view text;          // without its line end
+  std::string_view withCrLf;      // text followed by CR LF when the input held exactly that, else a null view
+  std::string_view withStrayCrs;  // text as the input held it when CRs were left out of it, else a null view
+  bool mayHoldMarker = true;      // false only when no filter marker can be in text (see TBlockMarks)
 };
 
 enum class TLineEnds {
@@ -215,9 +216,9 @@ void TLineReader<Units>::TakeBufferedLines(OnLine&& onLine) {
         // Within the line no CR is left but the one of a CR LF.
         const auto size = static_cast<std::size_t>(lineEnd - begin);
         if (size > 0 && Units::At(lineEnd - W) == kCarriageReturn) {
-          onLine(TLine{{begin, size - W}, {begin, size + W}, mayHoldMarker});
+          onLine(TLine{{begin, size - W}, {begin, size + W}, {}, mayHoldMarker});
         } else {
-          onLine(TLine{{begin, size}, {}, mayHoldMarker});
+          onLine(TLine{{begin, size}, {}, {}, mayHoldMarker});
         }
         begin = lineEnd + W;
       }
@@ -238,10 +239,11 @@ bool TLineReader<Units>::Emit(TLine& line, std::size_t lineEnd, std::size_t next
     }
     const std::size_t size = withoutCr_.size();
     withoutCr_.append(TLine::kReadableFromText, '\0');
+    const std::string_view original(begin, lineEnd - pos_);
     // Dropping a CR can join the parts of a marker.
-    line = {{withoutCr_.data(), size}, {}, true};
+    line = {{withoutCr_.data(), size}, {}, size < original.size() ? original : std::string_view(), true};
   } else {
-    line = {{begin, lineEnd - pos_}, crLf ? std::string_view(begin, next - pos_) : std::string_view(), true};
+    line = {{begin, lineEnd - pos_}, crLf ? std::string_view(begin, next - pos_) : std::string_view(), {}, true};
   }
   pos_ = next;
   return true;

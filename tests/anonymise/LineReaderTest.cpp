@@ -61,6 +61,21 @@ INSTANTIATE_TEST_SUITE_P(
         TLineCase{"FirstBreakLoneCrAtEndOfFile", "abc\r", {"abc"}}),
     [](const testing::TestParamInfo<TLineCase>& param) { return param.param.name; });
 
+// A line that the model read with CRs left out also shows it as the input
+// held it, line end excluded; every other line shows nothing of the kind.
+TEST(LineModel, ShowsTheCrsLeftOutOfALine) {
+  const std::string input = "x\r\na\rb\r\r\nc\n\rd\ne\r";
+  const Lines expected = {"-", "a\rb\r", "-", "\rd", "e\r"};
+  for (std::size_t chunk : {1, 3, 1 << 20}) {
+    TStringSource source(input, chunk);
+    TLineReader<TByteUnits> reader(source, {});
+    Lines shown;
+    TLine line;
+    while (reader.Next(line)) shown.emplace_back(line.withStrayCrs.data() == nullptr ? "-" : line.withStrayCrs);
+    EXPECT_EQ(shown, expected) << "chunk " << chunk;
+  }
+}
+
 TEST(LineModel, LineLongerThanTheBufferIsWhole) {
   const std::string longLine(300'000, 'x');
   EXPECT_EQ(ReadLines("a\n" + longLine + "\r\nb", 4096), (Lines{"a", longLine, "b"}));
