@@ -55,11 +55,11 @@ TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Outp
     output.Write(verbatim);
     verbatim = {};
   };
-  auto keep = [&](const TLine& line) QUILLMASK_ALWAYS_INLINE {
+  auto keep = [&](const TLine& line, std::string_view withStrayCrs) QUILLMASK_ALWAYS_INLINE {
     // The thorough filter masks every such value, so only the default run counts.
     if constexpr (std::is_same_v<Filter, TGedcomLineFilter>) {
-      if (line.withStrayCrs.data() != nullptr) {
-        result.unmaskedLines += CountPiecesHoldingMaskedValue<Units>(line.withStrayCrs);
+      if (withStrayCrs.data() != nullptr) {
+        result.unmaskedLines += CountPiecesHoldingMaskedValue<Units>(withStrayCrs);
       } else if (HoldsMaskedValue<Units>(line.text)) {
         ++result.unmaskedLines;
       }
@@ -80,14 +80,16 @@ TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Outp
       verbatim = line.withCrLf;
     }
   };
-  auto process = [&](const TLine& line) QUILLMASK_ALWAYS_INLINE {
+  // withStrayCrs: as in TNextLine; a null view for the lines of the fast path,
+  // so that they pay nothing for it.
+  auto process = [&](const TLine& line, std::string_view withStrayCrs) QUILLMASK_ALWAYS_INLINE {
     read.Increment();
     progress.ShowLinesRead(read.Text());
     switch (filter.template FilterLine<Units>(line.text, line.mayHoldMarker)) {
       case TLineVerdict::Drop:
         return;
       case TLineVerdict::Keep:
-        keep(line);
+        keep(line, withStrayCrs);
         break;
       case TLineVerdict::Replace:
         writeVerbatim();
@@ -106,12 +108,12 @@ TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Outp
     progress.ShowLinesWritten(written.Text());
   };
 
-  TLine line;
+  TNextLine line;
   for (;;) {
-    reader.TakeBufferedLines(process);
+    reader.TakeBufferedLines([&](const TLine& buffered) QUILLMASK_ALWAYS_INLINE { process(buffered, {}); });
     writeVerbatim();  // Next may move the reader's buffer
     if (!reader.Next(line)) break;
-    process(line);
+    process(line, line.withStrayCrs);
   }
   output.Write(reader.TrailingBytes());
   return result;

@@ -14,7 +14,7 @@ Lines ReadLines(std::string_view input, std::size_t chunk) {
   TStringSource source(input, chunk);
   TLineReader<TByteUnits> reader(source, {});
   Lines lines;
-  TLine line;
+  TNextLine line;
   while (reader.Next(line)) lines.emplace_back(line.text);
   return lines;
 }
@@ -70,7 +70,7 @@ TEST(LineModel, ShowsTheCrsLeftOutOfALine) {
     TStringSource source(input, chunk);
     TLineReader<TByteUnits> reader(source, {});
     Lines shown;
-    TLine line;
+    TNextLine line;
     while (reader.Next(line)) shown.emplace_back(line.withStrayCrs.data() == nullptr ? "-" : line.withStrayCrs);
     EXPECT_EQ(shown, expected) << "chunk " << chunk;
   }
