@@ -5,6 +5,8 @@
 // any type with Write(std::string_view); the run uses its output file, tests
 // and the fuzzer a string.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -16,6 +18,23 @@
 #include "MaskRules.h"
 #include "RunAnonymisation.h"
 #include "ThoroughLineFilter.h"
+
+// The default run's count for a kept line that the line model read with CRs
+// left out: the thorough run ends a line at each of those CRs, so each piece
+// between them counts on its own.
+template <class Units>
+QUILLMASK_NEVER_INLINE std::uint64_t CountPiecesHoldingMaskedValue(std::string_view withStrayCrs) {
+  constexpr std::size_t w = Units::kWidth;
+  std::uint64_t count = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= withStrayCrs.size(); i += w) {
+    if (i == withStrayCrs.size() || Units::At(withStrayCrs.data() + i) == kCarriageReturn) {
+      count += HoldsMaskedValue<Units>(withStrayCrs.substr(start, i - start));
+      start = i + w;
+    }
+  }
+  return count;
+}
 
 template <class Units, class Filter, class Output>
 TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Output& output, IRunProgress& progress,
@@ -36,10 +55,14 @@ TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Outp
     output.Write(verbatim);
     verbatim = {};
   };
-  auto keep = [&](const TLine& line) QUILLMASK_ALWAYS_INLINE {
+  auto keep = [&](const TLine& line, std::string_view withStrayCrs) QUILLMASK_ALWAYS_INLINE {
     // The thorough filter masks every such value, so only the default run counts.
     if constexpr (std::is_same_v<Filter, TGedcomLineFilter>) {
-      if (HoldsMaskedValue<Units>(line.text)) ++result.unmaskedLines;
+      if (withStrayCrs.data() != nullptr) {
+        result.unmaskedLines += CountPiecesHoldingMaskedValue<Units>(withStrayCrs);
+      } else if (HoldsMaskedValue<Units>(line.text)) {
+        ++result.unmaskedLines;
+      }
     }
     if (line.withCrLf.data() == nullptr) {
       if (!verbatim.empty()) writeVerbatim();
@@ -57,14 +80,16 @@ TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Outp
       verbatim = line.withCrLf;
     }
   };
-  auto process = [&](const TLine& line) QUILLMASK_ALWAYS_INLINE {
+  // withStrayCrs: as in TNextLine; a null view for the lines of the fast path,
+  // so that they pay nothing for it.
+  auto process = [&](const TLine& line, std::string_view withStrayCrs) QUILLMASK_ALWAYS_INLINE {
     read.Increment();
     progress.ShowLinesRead(read.Text());
     switch (filter.template FilterLine<Units>(line.text, line.mayHoldMarker)) {
       case TLineVerdict::Drop:
         return;
       case TLineVerdict::Keep:
-        keep(line);
+        keep(line, withStrayCrs);
         break;
       case TLineVerdict::Replace:
         writeVerbatim();
@@ -83,12 +108,12 @@ TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Outp
     progress.ShowLinesWritten(written.Text());
   };
 
-  TLine line;
+  TNextLine line;
   for (;;) {
-    reader.TakeBufferedLines(process);
+    reader.TakeBufferedLines([&](const TLine& buffered) QUILLMASK_ALWAYS_INLINE { process(buffered, {}); });
     writeVerbatim();  // Next may move the reader's buffer
     if (!reader.Next(line)) break;
-    process(line);
+    process(line, line.withStrayCrs);
   }
   output.Write(reader.TrailingBytes());
   return result;

@@ -37,6 +37,12 @@ struct TLine {
   bool mayHoldMarker = true;   // false only when no filter marker can be in text (see TBlockMarks)
 };
 
+// A line as Next reads it, which unlike the lines of the fast path may have
+// had CRs left out. Kept apart so that the fast path stores nothing more.
+struct TNextLine : TLine {
+  std::string_view withStrayCrs;  // text as the input held it when CRs were left out of it, else a null view
+};
+
 enum class TLineEnds {
   AsDetected,  // as the first line end says
   Every,       // every CR and LF
@@ -50,7 +56,7 @@ class TLineReader {
 
   // The next line; false once the input is exhausted. The views stay valid
   // until the next call of Next.
-  bool Next(TLine& line);
+  bool Next(TNextLine& line);
 
   // The fast path for the common case: hands onLine(const TLine&) each of
   // the lines that follow while they and the unit after their line end are
@@ -94,7 +100,7 @@ class TLineReader {
   bool Fill();
   bool EnsureUnits(std::size_t units);
   void DetectMode();
-  bool Emit(TLine& line, std::size_t lineEnd, std::size_t next, bool strayCr, bool crLf);
+  bool Emit(TNextLine& line, std::size_t lineEnd, std::size_t next, bool strayCr, bool crLf);
 
   IByteSource& source_;
   const TScanBlocks scanBlocks_ = BlockScanner(Units::kKind);
@@ -229,7 +235,7 @@ void TLineReader<Units>::TakeBufferedLines(OnLine&& onLine) {
 }
 
 template <class Units>
-bool TLineReader<Units>::Emit(TLine& line, std::size_t lineEnd, std::size_t next, bool strayCr, bool crLf) {
+bool TLineReader<Units>::Emit(TNextLine& line, std::size_t lineEnd, std::size_t next, bool strayCr, bool crLf) {
   const char* begin = Base() + pos_;
   if (strayCr) {
     withoutCr_.clear();
@@ -238,17 +244,18 @@ bool TLineReader<Units>::Emit(TLine& line, std::size_t lineEnd, std::size_t next
     }
     const std::size_t size = withoutCr_.size();
     withoutCr_.append(TLine::kReadableFromText, '\0');
+    const std::string_view original(begin, lineEnd - pos_);
     // Dropping a CR can join the parts of a marker.
-    line = {{withoutCr_.data(), size}, {}, true};
+    line = {{{withoutCr_.data(), size}, {}, true}, size < original.size() ? original : std::string_view()};
   } else {
-    line = {{begin, lineEnd - pos_}, crLf ? std::string_view(begin, next - pos_) : std::string_view(), true};
+    line = {{{begin, lineEnd - pos_}, crLf ? std::string_view(begin, next - pos_) : std::string_view(), true}, {}};
   }
   pos_ = next;
   return true;
 }
 
 template <class Units>
-bool TLineReader<Units>::Next(TLine& line) {
+bool TLineReader<Units>::Next(TNextLine& line) {
   if (endMarkSeen_) return false;
   if (lfAfterCrPending_) {
     if (!EnsureUnits(1)) return false;

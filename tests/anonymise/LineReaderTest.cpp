@@ -14,7 +14,7 @@ Lines ReadLines(std::string_view input, std::size_t chunk) {
   TStringSource source(input, chunk);
   TLineReader<TByteUnits> reader(source, {});
   Lines lines;
-  TLine line;
+  TNextLine line;
   while (reader.Next(line)) lines.emplace_back(line.text);
   return lines;
 }
@@ -60,6 +60,21 @@ INSTANTIATE_TEST_SUITE_P(
         TLineCase{"FirstBreakCrLfIsNotCrMode", "a\r\nb\rc\n", {"a", "bc"}},
         TLineCase{"FirstBreakLoneCrAtEndOfFile", "abc\r", {"abc"}}),
     [](const testing::TestParamInfo<TLineCase>& param) { return param.param.name; });
+
+// A line that the model read with CRs left out also shows it as the input
+// held it, line end excluded; every other line shows nothing of the kind.
+TEST(LineModel, ShowsTheCrsLeftOutOfALine) {
+  const std::string input = "x\r\na\rb\r\r\nc\n\rd\ne\r";
+  const Lines expected = {"-", "a\rb\r", "-", "\rd", "e\r"};
+  for (std::size_t chunk : {1, 3, 1 << 20}) {
+    TStringSource source(input, chunk);
+    TLineReader<TByteUnits> reader(source, {});
+    Lines shown;
+    TNextLine line;
+    while (reader.Next(line)) shown.emplace_back(line.withStrayCrs.data() == nullptr ? "-" : line.withStrayCrs);
+    EXPECT_EQ(shown, expected) << "chunk " << chunk;
+  }
+}
 
 TEST(LineModel, LineLongerThanTheBufferIsWhole) {
   const std::string longLine(300'000, 'x');

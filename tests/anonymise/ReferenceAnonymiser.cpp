@@ -64,9 +64,9 @@ std::string Encode(const TUnits& units, TForm form) {
   return bytes;
 }
 
-}  // namespace
-
-std::vector<TUnits> ReferenceLines(const TUnits& input, bool* endMarkSeen) {
+// The lines of input under the line model of a run, each as the input holds
+// it but for its line end: with the CRs the line model leaves out.
+std::vector<TUnits> RawLines(const TUnits& input, bool* endMarkSeen) {
   std::vector<TUnits> lines;
   if (endMarkSeen != nullptr) *endMarkSeen = false;
   const bool crEnds = UsesCrLineEnds(input);
@@ -79,32 +79,70 @@ std::vector<TUnits> ReferenceLines(const TUnits& input, bool* endMarkSeen) {
     const std::size_t end = input.find_first_of(Ascii(crEnds ? "\r\n" : "\n"), pos);
     if (end == TUnits::npos) {
       const TUnits rest = input.substr(pos);
-      if (rest.find_first_not_of(kCr) != TUnits::npos) lines.push_back(WithoutCr(rest));
+      if (rest.find_first_not_of(kCr) != TUnits::npos) lines.push_back(rest);
       break;
     }
-    lines.push_back(WithoutCr(input.substr(pos, end - pos)));
+    TUnits line = input.substr(pos, end - pos);
+    if (!crEnds && line.ends_with(kCr)) line.pop_back();  // the CR of a CR LF
+    lines.push_back(line);
     pos = end + 1;
     if (crEnds && input[end] == kCr && pos < input.size() && input[pos] == kLf) ++pos;
   }
   return lines;
 }
 
-std::vector<TUnits> ReferenceFilter(const std::vector<TUnits>& lines) {
-  std::vector<TUnits> emitted;
+enum class TVerdict { Drop, Keep, Replace };
+
+// What the filter does with each of the given lines, in order.
+std::vector<TVerdict> Verdicts(const std::vector<TUnits>& lines) {
+  std::vector<TVerdict> verdicts;
   bool insideNote = false;
   for (const auto& line : lines) {
-    if (insideNote) {
-      if (Contains(line, "CONT") || Contains(line, "CONC")) continue;
-      insideNote = false;
-    }
-    const TUnits candidate = Contains(line, "1 NAME") ? Ascii("   1 NAME ++++++/*** ******/") : line;
-    if (OpensNote(candidate)) {
-      insideNote = true;
+    if (insideNote && (Contains(line, "CONT") || Contains(line, "CONC"))) {
+      verdicts.push_back(TVerdict::Drop);
       continue;
     }
-    emitted.push_back(candidate);
+    insideNote = false;
+    if (Contains(line, "1 NAME")) {
+      verdicts.push_back(TVerdict::Replace);
+    } else if (OpensNote(line)) {
+      insideNote = true;
+      verdicts.push_back(TVerdict::Drop);
+    } else {
+      verdicts.push_back(TVerdict::Keep);
+    }
+  }
+  return verdicts;
+}
+
+}  // namespace
+
+std::vector<TUnits> ReferenceLines(const TUnits& input, bool* endMarkSeen) {
+  std::vector<TUnits> lines;
+  for (const TUnits& raw : RawLines(input, endMarkSeen)) lines.push_back(WithoutCr(raw));
+  return lines;
+}
+
+std::vector<TUnits> ReferenceFilter(const std::vector<TUnits>& lines) {
+  const std::vector<TVerdict> verdicts = Verdicts(lines);
+  std::vector<TUnits> emitted;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (verdicts[i] == TVerdict::Keep) emitted.push_back(lines[i]);
+    if (verdicts[i] == TVerdict::Replace) emitted.push_back(Ascii("   1 NAME ++++++/*** ******/"));
   }
   return emitted;
+}
+
+std::vector<std::string> ReferenceCopiedLines(std::string_view input) {
+  const TForm form = FormOf(input);
+  const TUnits units = Decode(input, form);
+  const std::vector<TUnits> raw = RawLines(units, nullptr);
+  const std::vector<TVerdict> verdicts = Verdicts(ReferenceLines(units));
+  std::vector<std::string> copied;
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (verdicts[i] == TVerdict::Keep) copied.push_back(Encode(raw[i], form));
+  }
+  return copied;
 }
 
 std::string ReferenceAnonymise(std::string_view input) {

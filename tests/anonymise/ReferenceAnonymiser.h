@@ -17,6 +17,11 @@ std::vector<TUnits> ReferenceLines(const TUnits& input, bool* endMarkSeen = null
 // The lines the filter emits for the given lines, in order.
 std::vector<TUnits> ReferenceFilter(const std::vector<TUnits>& lines);
 
+// The lines a run copies unchanged from a file's bytes, in its encoding, each
+// as the input holds it but for its line end: with the CRs the line model
+// leaves out. Replacement lines are none of them.
+std::vector<std::string> ReferenceCopiedLines(std::string_view input);
+
 // The complete output of a run over a file's bytes, in any of the encodings
 // a run recognises.
 std::string ReferenceAnonymise(std::string_view input);

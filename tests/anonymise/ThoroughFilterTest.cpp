@@ -474,6 +474,46 @@ TEST(DefaultRun, CountsTheLinesItCopiesThatTheThoroughRunMasks) {
   }
 }
 
+// A CR that the line model leaves out of a line glues the text around it in
+// the copy, but the thorough run ends a line there: the count takes the
+// pieces between such CRs one by one, and the copy stays as it was.
+TEST(DefaultRun, CountsEachPieceBetweenTheCrsItLeavesOut) {
+  using namespace std::string_literals;
+  struct TPiecesCase {
+    const char* name;
+    std::string input;
+    std::string copy;
+    std::uint64_t counted;
+  };
+  const TPiecesCase cases[] = {
+      {"CrLfFile", "0 HEAD\r\n1 SEX M\r1 EMAIL jan@smit.nl\r1 PHON 030-1234567\r\n0 TRLR\r\n",
+       "0 HEAD\r\n1 SEX M1 EMAIL jan@smit.nl1 PHON 030-1234567\r\n0 TRLR\r\n", 2},
+      {"LfFileWithCrsInARow", "0 HEAD\n1 OCCU Molenaar\r\r\r2 DATE 1900\r1 SSN 123\r\r\n0 TRLR\n",
+       "0 HEAD\r\n1 OCCU Molenaar2 DATE 19001 SSN 123\r\n0 TRLR\r\n", 2},
+      {"TagSplitByACr", "0 HEAD\n1 EMA\rIL jan@smit.nl\n0 TRLR\n", "0 HEAD\r\n1 EMAIL jan@smit.nl\r\n0 TRLR\r\n", 0},
+      {"LastLineWithoutLineEnd", "0 HEAD\r\n1 SEX M\r1 ADDR Kerkstraat 12\r", "0 HEAD\r\n1 SEX M1 ADDR Kerkstraat 12\r\n",
+       1},
+      {"ReplacedLine", "0 HEAD\r\n1 NAME Jan /Smit/\r1 EMAIL jan@smit.nl\r\n0 TRLR\r\n",
+       "0 HEAD\r\n   1 NAME ++++++/*** ******/\r\n0 TRLR\r\n", 0},
+  };
+  for (const TPiecesCase& c : cases) {
+    const std::pair<std::string, std::string> forms[] = {
+        {c.input, c.copy},
+        {"\xff\xfe"s + Widen(c.input, false), "\xff\xfe"s + Widen(c.copy, false)},
+        {Widen(c.input, true), Widen(c.copy, true)},
+    };
+    for (const auto& [input, copy] : forms) {
+      for (std::size_t chunk : {std::size_t{3}, std::size_t{1} << 20}) {
+        TStringSource source(input, chunk);
+        TStringOutput output;
+        TRecordingProgress progress;
+        EXPECT_EQ(AnonymiseStream(source, output, progress).unmaskedLines, c.counted) << c.name << ", chunk " << chunk;
+        EXPECT_EQ(output.bytes, copy) << c.name << ", chunk " << chunk;
+      }
+    }
+  }
+}
+
 // ---- The corpus ----
 
 // A file's lines as single-byte text, its byte order mark left out.

@@ -2,14 +2,16 @@
 // its first byte. The default run's output is checked against the
 // rule-by-rule reference and against the properties every output must have,
 // and its count of unmasked values against the count's definition applied to
-// each line it copied; the thorough run's output must consist of
-// well-formed GEDCOM lines, with pseudonyms as with asterisks and differing in
-// the masked values only, and the thorough filter must write nothing for a
-// line inside a note.
+// each line it copied, piece by piece between CRs; the thorough run's output
+// must consist of well-formed GEDCOM lines, with pseudonyms as with asterisks
+// and differing in the masked values only, and the thorough filter must write
+// nothing for a line inside a note.
 
 #include "FuzzChecks.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "AnonymiseStream.h"
 #include "MaskRules.h"
@@ -47,33 +49,33 @@ bool IsWellFormed(std::string_view line) {
   return i > tag && (i == line.size() || line[i] == ' ');
 }
 
-// The output's lines are the lines the run kept and its replacement lines,
-// so the definition applied to every other line must give the run's count.
+// The thorough run ends a line at every CR, so the definition applied to each
+// piece between the CRs of each line the run copied must give the run's count.
 template <class Units>
-std::uint64_t CountUnmaskedLines(std::string_view output) {
+std::uint64_t CountUnmaskedPieces(const std::vector<std::string>& copiedLines) {
   constexpr std::size_t w = Units::kWidth;
-  const std::string replacement = Units::Encode(TGedcomLineFilter::kReplacementLine);
   std::uint64_t count = 0;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i + 2 * w <= output.size(); i += w) {
-    if (Units::At(output.data() + i) == kCarriageReturn && Units::At(output.data() + i + w) == kLineFeed) {
-      const std::string_view line = output.substr(start, i - start);
-      count += line != replacement && HoldsMaskedValueByReading<Units>(line);
-      start = i + 2 * w;
-      i += w;
+  for (std::string_view rest : copiedLines) {
+    for (;;) {
+      std::size_t cr = 0;
+      while (cr < rest.size() && Units::At(rest.data() + cr) != kCarriageReturn) cr += w;
+      count += HoldsMaskedValueByReading<Units>(rest.substr(0, cr));
+      if (cr == rest.size()) break;
+      rest.remove_prefix(cr + w);
     }
   }
   return count;
 }
 
 std::string UnmaskedCountViolation(std::string_view input, std::string_view output, std::uint64_t counted) {
+  const std::vector<std::string> copied = ReferenceCopiedLines(input);
   std::uint64_t recounted = 0;
   switch (DetectEncoding(input)) {
-    case TEncoding::Bytes: recounted = CountUnmaskedLines<TByteUnits>(output); break;
-    case TEncoding::Utf16LittleEndian: recounted = CountUnmaskedLines<TUtf16Units<false>>(output); break;
-    case TEncoding::Utf16BigEndian: recounted = CountUnmaskedLines<TUtf16Units<true>>(output); break;
+    case TEncoding::Bytes: recounted = CountUnmaskedPieces<TByteUnits>(copied); break;
+    case TEncoding::Utf16LittleEndian: recounted = CountUnmaskedPieces<TUtf16Units<false>>(copied); break;
+    case TEncoding::Utf16BigEndian: recounted = CountUnmaskedPieces<TUtf16Units<true>>(copied); break;
   }
-  return counted == recounted ? std::string() : Violation("unmasked count differs from the output's", output);
+  return counted == recounted ? std::string() : Violation("unmasked count differs from the copied lines'", output);
 }
 
 template <class Filter>
