@@ -490,7 +490,7 @@ TEST(DefaultRun, CountsEachPieceBetweenTheCrsItLeavesOut) {
        "0 HEAD\r\n1 SEX M1 EMAIL jan@smit.nl1 PHON 030-1234567\r\n0 TRLR\r\n", 2},
       {"LfFileWithCrsInARow", "0 HEAD\n1 OCCU Molenaar\r\r\r2 DATE 1900\r1 SSN 123\r\r\n0 TRLR\n",
        "0 HEAD\r\n1 OCCU Molenaar2 DATE 19001 SSN 123\r\n0 TRLR\r\n", 2},
-      {"TagSplitByACr", "0 HEAD\n1 EMA\rIL jan@smit.nl\n0 TRLR\n", "0 HEAD\r\n1 EMAIL jan@smit.nl\r\n0 TRLR\r\n", 0},
+      {"TagSplitByACr", "0 HEAD\n1 EMA\rIL jan@smit.nl\n0 TRLR\n", "0 HEAD\r\n1 EMAIL jan@smit.nl\r\n0 TRLR\r\n", 2},
       {"LastLineWithoutLineEnd", "0 HEAD\r\n1 SEX M\r1 ADDR Kerkstraat 12\r", "0 HEAD\r\n1 SEX M1 ADDR Kerkstraat 12\r\n",
        1},
       {"ReplacedLine", "0 HEAD\r\n1 NAME Jan /Smit/\r1 EMAIL jan@smit.nl\r\n0 TRLR\r\n",
