@@ -178,25 +178,45 @@ bool HoldsMaskedValueByReading(std::string_view line) {
   return rule == TTagRule::NotATag || MaskAlone<Units>(rule, parts.level, parts.value) != TMask::None;
 }
 
+namespace mask_rules {
+
+// Four units below 128 as Units::FourUnits reads them, in capitals, packed as
+// PackedTag packs a tag: the first unit in the highest byte.
+constexpr std::uint32_t PackedCapitals(std::uint32_t four) {
+  // Per byte, no carry: the top bit of four + 0x1f is set from "a" on, that
+  // of four + 0x05 from past "z" on.
+  const std::uint32_t small = (four + 0x1f1f1f1f) & ~(four + 0x05050505) & 0x80808080;
+  const std::uint32_t capitals = four - (small >> 2);
+  return capitals << 24 | (capitals & 0xff00) << 8 | (capitals >> 8 & 0xff00) | capitals >> 24;
+}
+
+}  // namespace mask_rules
+
 // HoldsMaskedValueByReading, called for every line a default run keeps: a
-// line of the usual form without a value ("1 BIRT") is answered by its tag
-// alone.
+// line of the usual form, a level of one digit, a space, a tag of three or
+// four units of the table and nothing or a space and a value that starts
+// with no blank, is read here at once, its tag looked up from one load of
+// its units; every other takes the general reading. A tag matches the table
+// only if its units are a tag's, in either case.
 template <class Units>
 QUILLMASK_ALWAYS_INLINE inline bool HoldsMaskedValue(std::string_view line) {
   constexpr std::size_t w = Units::kWidth;
   const std::size_t units = line.size() / w;
   auto at = [&line](std::size_t i) { return Units::At(line.data() + i * w); };
-  if (units > 2 && at(0) - '0' <= 9 && at(1) == ' ') {
-    std::uint64_t packed = 0;
-    std::size_t i = 2;
-    for (; i < units; ++i) {
-      const unsigned char capital = gedcom_line::TagCapital(at(i));
-      if (capital == 0) break;
-      packed = packed << 8 | capital;
-    }
-    if (i == units && i > 2) {
-      const bool packable = i - 2 <= TGedcomLine::kMaxPackedTag;
-      return masked_tags::RuleOfTag(packable ? packed : 0, at(2) == '_') == TTagRule::NotATag;
+  if (units >= 6 && ((at(0) - '0' <= 9) & (at(1) == ' '))) {
+    const std::uint32_t four = Units::FourUnits(line.data() + 2 * w);
+    const bool three = (four >> 24) == ' ';
+    const std::size_t tagEnd = three ? 5 : 6;
+    const char32_t last = at(units - 1);
+    if ((four & 0x80808080) == 0 && (tagEnd == units || (tagEnd + 1 < units && at(tagEnd) == ' ' &&
+                                                          !gedcom_line::IsBlank(at(tagEnd + 1)))) &&
+        last != 0 && last != 0x1a) {
+      const std::uint32_t packed = mask_rules::PackedCapitals(three ? four & 0xffffff : four) >> (three ? 8 : 0);
+      const TTagRule rule = masked_tags::RuleOfPacked(packed);
+      if (rule != TTagRule::NotATag) {
+        const std::string_view value = tagEnd == units ? std::string_view() : line.substr((tagEnd + 1) * w);
+        return MaskAlone<Units>(rule, static_cast<int>(at(0) - '0'), value) != TMask::None;
+      }
     }
   }
   return HoldsMaskedValueByReading<Units>(line);

@@ -150,12 +150,9 @@ TLineVerdict TThoroughLineFilter::FilterLine(std::string_view line, bool) {
   // Kept as it stands only when nothing but the file's mark was left out.
   const bool asItStands = gedcom.data() == line.data() + mark && gedcom.size() + mark == line.size();
   TGedcomLine parts;
-  TLineVerdict verdict = TLineVerdict::Drop;
-  if (ParseGedcomLine<Units>(gedcom, parts) && RuleOf<Units>(parts) != TTagRule::NotATag) {
-    verdict = FilterGedcomLine<Units>(gedcom, parts, RuleOf<Units>(parts), asItStands);
-  } else {
-    verdict = FilterOtherLine<Units>(gedcom);
-  }
+  const TTagRule rule = ParseGedcomLine<Units>(gedcom, parts) ? RuleOf<Units>(parts) : TTagRule::NotATag;
+  const TLineVerdict verdict = rule != TTagRule::NotATag ? FilterGedcomLine<Units>(gedcom, parts, rule, asItStands)
+                                                         : FilterOtherLine<Units>(gedcom);
   if (verdict == TLineVerdict::Rewrite && mark > 0) rewritten_.insert(0, line.substr(0, mark));
   return verdict;
 }

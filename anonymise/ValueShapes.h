@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -14,25 +16,36 @@
 
 namespace value_shapes {
 
-// A word in ASCII capitals, when it is short enough to be one of a list.
-struct TFoldedWord {
+// A word of at most 16 ASCII units in capitals, packed eight bits a unit
+// into two numbers, the first unit highest: words compare as numbers, in
+// the order of their letters.
+struct TPackedWord {
   static constexpr std::size_t kLongest = 16;
-  std::array<char, kLongest> units{};
-  std::size_t size = 0;
-  std::string_view View() const { return {units.data(), size}; }
+  std::uint64_t high = 0, low = 0;
+  friend constexpr auto operator<=>(const TPackedWord&, const TPackedWord&) = default;
 };
 
-// False for a word that is longer than TFoldedWord::kLongest or holds a unit
+constexpr TPackedWord PackWord(std::string_view ascii) {
+  TPackedWord packed;
+  for (std::size_t i = 0; i < TPackedWord::kLongest; ++i) {
+    const auto unit = static_cast<std::uint64_t>(i < ascii.size() ? gedcom_line::Capital(static_cast<unsigned char>(ascii[i])) : 0);
+    (i < 8 ? packed.high : packed.low) |= unit << (8 * (7 - i % 8));
+  }
+  return packed;
+}
+
+// False for a word that is longer than TPackedWord::kLongest or holds a unit
 // beyond ASCII.
 template <class Units>
-bool FoldWord(std::string_view word, TFoldedWord& folded) {
+bool PackUnits(std::string_view word, TPackedWord& packed) {
   constexpr std::size_t w = Units::kWidth;
-  if (word.size() > TFoldedWord::kLongest * w) return false;
-  folded.size = 0;
-  for (std::size_t i = 0; i < word.size(); i += w) {
-    const char32_t unit = Units::At(word.data() + i);
+  const std::size_t units = word.size() / w;
+  if (units > TPackedWord::kLongest) return false;
+  packed = {};
+  for (std::size_t i = 0; i < units; ++i) {
+    const char32_t unit = Units::At(word.data() + i * w);
     if (unit >= 128) return false;
-    folded.units[folded.size++] = static_cast<char>(gedcom_line::Capital(unit));
+    (i < 8 ? packed.high : packed.low) |= std::uint64_t{gedcom_line::Capital(unit)} << (8 * (7 - i % 8));
   }
   return true;
 }
@@ -62,23 +75,24 @@ bool EveryWord(std::string_view value, bool commas, OnWord&& onWord) {
   return any;
 }
 
-// A sorted list of words in capitals, checked when it is made.
+// A list of words, packed and sorted when it is made.
 template <std::size_t N>
 struct TWordList {
-  std::array<std::string_view, N> words;
-  consteval explicit TWordList(std::array<std::string_view, N> list) : words(list) {
-    std::sort(words.begin(), words.end());
-    for (std::string_view word : words) {
-      if (word.size() > TFoldedWord::kLongest) throw "a word too long to be folded";
+  std::array<TPackedWord, N> words;
+  consteval explicit TWordList(std::array<std::string_view, N> list) : words() {
+    for (std::size_t i = 0; i < N; ++i) {
+      if (list[i].size() > TPackedWord::kLongest) throw "a word too long to be packed";
+      words[i] = PackWord(list[i]);
     }
+    std::sort(words.begin(), words.end());
   }
-  bool Holds(const TFoldedWord& word) const { return std::binary_search(words.begin(), words.end(), word.View()); }
+  bool Holds(const TPackedWord& word) const { return std::binary_search(words.begin(), words.end(), word); }
 };
 
 template <class Units, std::size_t N>
 bool IsWordOf(const TWordList<N>& list, std::string_view word) {
-  TFoldedWord folded;
-  return FoldWord<Units>(word, folded) && list.Holds(folded);
+  TPackedWord packed;
+  return PackUnits<Units>(word, packed) && list.Holds(packed);
 }
 
 // value is one word of list, without regard to letter case.
@@ -213,11 +227,27 @@ bool IsYear(std::string_view word) {
   return IsPlainNumber<Units>(word, 4);
 }
 
+// "JAN" to "DEC", in any letter case: the months of most dates, found
+// without the list.
+template <class Units>
+bool IsGregorianMonth(std::string_view word) {
+  constexpr std::size_t w = Units::kWidth;
+  if (word.size() != 3 * w) return false;
+  std::uint64_t packed = 0;
+  for (std::size_t i = 0; i < 3; ++i) packed = packed << 8 | gedcom_line::Capital(Units::At(word.data() + i * w));
+  static constexpr std::array<std::uint64_t, 12> kMonths = {
+      PackedTag("JAN"), PackedTag("FEB"), PackedTag("MAR"), PackedTag("APR"), PackedTag("MAY"), PackedTag("JUN"),
+      PackedTag("JUL"), PackedTag("AUG"), PackedTag("SEP"), PackedTag("OCT"), PackedTag("NOV"), PackedTag("DEC")};
+  bool month = false;
+  for (std::uint64_t candidate : kMonths) month |= packed == candidate;
+  return month;
+}
+
 template <class Units>
 bool IsDateWordIn(std::string_view word, bool freeForms) {
-  if (IsWordOf<Units>(kGedcomDateWords, word)) return true;
-  if (!freeForms) return IsYear<Units>(word) || IsClockTime<Units>(word) || IsTimeZone<Units>(word);
-  if (IsNumberWord<Units>(word)) return true;
+  if (freeForms ? IsNumberWord<Units>(word) : IsYear<Units>(word)) return true;
+  if (IsGregorianMonth<Units>(word) || IsWordOf<Units>(kGedcomDateWords, word)) return true;
+  if (!freeForms) return IsClockTime<Units>(word) || IsTimeZone<Units>(word);
   // A full stop or comma after a word is no part of it ("Nov.", "9th,").
   constexpr std::size_t w = Units::kWidth;
   std::string_view bare = word;
@@ -233,15 +263,31 @@ bool IsDateWordIn(std::string_view word, bool freeForms) {
 // of IsDateWordIn. A phrase in brackets is free text and fits neither.
 template <class Units>
 bool IsDate(std::string_view value, bool freeForms) {
+  constexpr std::size_t w = Units::kWidth;
+  const std::size_t units = value.size() / w;
+  auto at = [&](std::size_t i) { return Units::At(value.data() + i * w); };
+  auto splits = [&](char32_t unit) { return gedcom_line::IsBlank(unit) || (freeForms && unit == ','); };
   bool digit = false;
-  return EveryWord<Units>(value, freeForms,
-                          [&](std::string_view word) {
-                            for (std::size_t i = 0; i < word.size() / Units::kWidth; ++i) {
-                              digit = digit || IsDigit<Units>(word, i);
-                            }
-                            return IsDateWordIn<Units>(word, freeForms);
-                          }) &&
-         digit;
+  for (std::size_t i = 0; i < units;) {
+    if (splits(at(i))) {
+      ++i;
+      continue;
+    }
+    // Most words are numbers, told apart as they are split off.
+    const std::size_t start = i;
+    bool number = true, digits = false;
+    for (; i < units && !splits(at(i)); ++i) {
+      const char32_t unit = at(i);
+      const bool isDigit = unit - '0' <= 9;
+      digits = digits || isDigit;
+      number = number && (isDigit || unit == '-' || unit == '/' || unit == '.' || unit == ':');
+    }
+    digit = digit || digits;
+    const std::string_view word = value.substr(start * w, (i - start) * w);
+    if (number && digits && freeForms) continue;
+    if (!IsDateWordIn<Units>(word, freeForms)) return false;
+  }
+  return digit;
 }
 
 // "10:04:11", "10:04 PM", "23:15:00.5 Z".
@@ -351,10 +397,9 @@ bool IsPlainIdentifier(std::string_view pointer) {
   constexpr std::size_t w = Units::kWidth;
   const std::string_view inner = pointer.substr(w, pointer.size() - 2 * w);
   static constexpr TWordList kVoid(std::array<std::string_view, 1>{"VOID"});
-  if (IsWordOf<Units>(kVoid, inner)) return true;
-  const char32_t first = inner.empty() ? 0 : gedcom_line::Capital(Units::At(inner.data()));
+  const char32_t first = gedcom_line::Capital(Units::At(inner.data()));
   const bool letter = first >= 'A' && first <= 'Z';
-  return IsPlainNumber<Units>(inner.substr(letter ? w : 0), 12);
+  return IsPlainNumber<Units>(inner.substr(letter ? w : 0), 12) || IsWordOf<Units>(kVoid, inner);
 }
 
 }  // namespace value_shapes
