@@ -681,14 +681,8 @@ std::size_t PlainWordEnd(std::string_view value, TUnitView<Units> units, std::si
   return at;
 }
 
-template <class Unit>
-void TPseudonyms::Replace(std::basic_string_view<Unit> value, TTextEncoding encoding, std::basic_string<Unit>& out) {
-  static_assert(sizeof(Unit) == 1, "a file of bytes");
-  ReplaceUnits<TByteUnits>(value, encoding, out);
-}
-
 template <class Units>
-void TPseudonyms::ReplaceUnits(std::string_view value, TTextEncoding encoding, std::string& out) {
+void TPseudonyms::Append(std::string_view value, TTextEncoding encoding, std::string& out) {
   const TUnitView<Units> units(value);
   // A pseudonym takes as many units as its value, or fewer where a
   // character of several units becomes "*".
@@ -757,6 +751,6 @@ void TPseudonyms::ReplaceUnits(std::string_view value, TTextEncoding encoding, s
   out.resize(static_cast<std::size_t>(writer.at - out.data()));
 }
 
-template void TPseudonyms::Replace(std::string_view, TTextEncoding, std::string&);
-template void TPseudonyms::ReplaceUnits<TUtf16Units<false>>(std::string_view, TTextEncoding, std::string&);
-template void TPseudonyms::ReplaceUnits<TUtf16Units<true>>(std::string_view, TTextEncoding, std::string&);
+template void TPseudonyms::Append<TByteUnits>(std::string_view, TTextEncoding, std::string&);
+template void TPseudonyms::Append<TUtf16Units<false>>(std::string_view, TTextEncoding, std::string&);
+template void TPseudonyms::Append<TUtf16Units<true>>(std::string_view, TTextEncoding, std::string&);

@@ -12,8 +12,9 @@
 // A word's pseudonym comes from a keyed hash (SipHash-2-4) of the word in
 // small letters (a final sigma as sigma), so the same word gives the same
 // pseudonym wherever it stands, with only its letter case following the
-// original, and no table of words is kept. The key is secret and new for each run: two runs give
-// different pseudonyms, and no one can find a name by trying names.
+// original, and no table of words is kept. The key is secret and new for
+// each run: two runs give different pseudonyms, and no one can find a name by
+// trying names.
 
 #include <array>
 #include <cstdint>
@@ -44,25 +45,12 @@ class TPseudonyms {
 
   explicit TPseudonyms(const TKey& key) : key_(key) {}
 
-  // Appends the pseudonym of value, bytes of a file of bytes, to out.
-  template <class Unit>
-  void Replace(std::basic_string_view<Unit> value, TTextEncoding encoding, std::basic_string<Unit>& out);
-
-  // The same for a value in a file's code units (see CodeUnits.h), read and
-  // written where they stand, so that a long line is held no more than once
-  // more.
+  // Appends the pseudonym of value, in a file's code units (see
+  // CodeUnits.h), to out. The value is read and written where it stands, so
+  // that a long line is held no more than once more.
   template <class Units>
-  void Append(std::string_view value, TTextEncoding encoding, std::string& out) {
-    if constexpr (Units::kWidth == 1) {
-      Replace(value, encoding, out);
-    } else {
-      ReplaceUnits<Units>(value, encoding, out);
-    }
-  }
+  void Append(std::string_view value, TTextEncoding encoding, std::string& out);
 
  private:
-  template <class Units>
-  void ReplaceUnits(std::string_view value, TTextEncoding encoding, std::string& out);
-
   TKey key_;
 };

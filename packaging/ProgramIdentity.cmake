@@ -28,9 +28,10 @@ in it: name lines are masked, notes are removed together with their
 continuation lines, and every other line is copied as it stands. The input
 file is never modified."
   "A thorough run reads the file as GEDCOM: it removes every note with
-everything below it and masks names, name parts, addresses, contact data,
-identifiers and free text, keeping each line's level and tag, so that the copy
-keeps the sender's structure and still reads as valid GEDCOM."
+everything below it, keeps a value only where it has a known safe shape
+(dates, places, sexes, pointers, GEDCOM's own words) and masks every other,
+keeping each line's level and tag, so that the copy keeps the sender's
+structure and still reads as valid GEDCOM."
   "The window speaks Dutch. The command-line program quillmask-cli does the
 same work in scripts and pipes.")
 set(QUILLMASK_DESCRIPTION_NL
@@ -40,9 +41,11 @@ worden zonder de personen erin prijs te geven: naamregels worden gemaskeerd,
 notities vervallen met hun vervolgregels en elke andere regel wordt
 overgenomen zoals hij is. Het gelezen bestand wordt nooit gewijzigd."
   "Grondig anonimiseren leest het bestand als GEDCOM: elke notitie vervalt met
-alles eronder, en namen, naamdelen, adressen, contactgegevens, kenmerken en
-vrije tekst worden gemaskeerd met behoud van niveau en label van elke regel,
-zodat de kopie de structuur van de afzender houdt en geldige GEDCOM blijft."
+alles eronder, en van elke andere regel blijft alleen een waarde van een
+bekende veilige vorm staan (data, plaatsen, geslacht, verwijzingen, de vaste
+woorden van GEDCOM); al het andere wordt gemaskeerd met behoud van niveau en
+label van elke regel, zodat de kopie de structuur van de afzender houdt en
+geldige GEDCOM blijft."
   "Het opdrachtregelprogramma quillmask-cli doet hetzelfde werk in scripts en
 pijplijnen.")
 
