@@ -214,8 +214,18 @@ QUILLMASK_ALWAYS_INLINE inline bool HoldsMaskedValue(std::string_view line) {
       const std::uint32_t packed = mask_rules::PackedCapitals(three ? four & 0xffffff : four) >> (three ? 8 : 0);
       const TTagRule rule = masked_tags::RuleOfPacked(packed);
       if (rule != TTagRule::NotATag) {
-        const std::string_view value = tagEnd == units ? std::string_view() : line.substr((tagEnd + 1) * w);
-        return MaskAlone<Units>(rule, static_cast<int>(at(0) - '0'), value) != TMask::None;
+        if (tagEnd == units) return false;
+        if (at(0) == '0') return true;  // a record's own line keeps no value
+        const std::string_view value = line.substr((tagEnd + 1) * w);
+        // The rules of most lines, answered here.
+        switch (rule) {
+          case TTagRule::Text:
+          case TTagRule::Continuation: return true;
+          case TTagRule::Place:
+          case TTagRule::Format: return false;
+          case TTagRule::Pointer: return !value_shapes::IsPointerValue<Units>(value);
+          default: return MaskAlone<Units>(rule, static_cast<int>(at(0) - '0'), value) != TMask::None;
+        }
       }
     }
   }

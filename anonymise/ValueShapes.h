@@ -355,20 +355,57 @@ bool IsCode(std::string_view text) {
   return true;
 }
 
-// "text/plain", "image/jpeg".
+// "text/plain", "image/jpeg": a registered top-level type and a subtype.
 template <class Units>
 bool IsMediaType(std::string_view value) {
+  static constexpr TWordList kTypes(std::array<std::string_view, 9>{
+      "APPLICATION", "AUDIO", "FONT", "IMAGE", "MESSAGE", "MODEL", "MULTIPART", "TEXT", "VIDEO"});
   constexpr std::size_t w = Units::kWidth;
   for (std::size_t i = 0; i < value.size(); i += w) {
-    if (Units::At(value.data() + i) == '/') return IsCode<Units>(value.substr(0, i)) && IsCode<Units>(value.substr(i + w));
+    if (Units::At(value.data() + i) == '/') {
+      return IsWordOf<Units>(kTypes, value.substr(0, i)) && IsCode<Units>(value.substr(i + w));
+    }
   }
   return false;
 }
 
-// "English", "nl-NL", "Serbo_Croa": a language's name or tag, one word.
+// "en", "nl-NL", "zh-Hant": a language tag, its first part two or three
+// letters and each other part a short code.
+template <class Units>
+bool IsLanguageTag(std::string_view value) {
+  constexpr std::size_t w = Units::kWidth;
+  const std::size_t units = value.size() / w;
+  std::size_t part = 0, length = 0;
+  for (std::size_t i = 0; i <= units; ++i) {
+    const char32_t unit = i < units ? Units::At(value.data() + i * w) : '-';
+    if (unit == '-') {
+      if (part == 0 ? length < 2 || length > 3 : length < 1 || length > 8) return false;
+      ++part;
+      length = 0;
+    } else if ((part == 0 && gedcom_line::Capital(unit) - 'A' < 26) || (part > 0 && unit < 128 && gedcom_line::IsTagUnit(unit) && unit != '_')) {
+      ++length;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A language GEDCOM 5.5.1 names ("English", "Serbo_Croa"), or a language tag.
 template <class Units>
 bool IsLanguage(std::string_view value) {
-  return IsCode<Units>(value);
+  static constexpr TWordList kLanguages(std::array<std::string_view, 91>{
+      "AFRIKAANS", "ALBANIAN", "AMHARIC", "ANGLO-SAXON", "ARABIC", "ARMENIAN", "ASSAMESE", "BELORUSIAN", "BENGALI",
+      "BRAJ", "BULGARIAN", "BURMESE", "CANTONESE", "CATALAN", "CATALAN_SPN", "CHURCH-SLAVIC", "CZECH", "DANISH",
+      "DOGRI", "DUTCH", "ENGLISH", "ESPERANTO", "ESTONIAN", "FAROESE", "FINNISH", "FRENCH", "GEORGIAN", "GERMAN",
+      "GREEK", "GUJARATI", "HAWAIIAN", "HEBREW", "HINDI", "HUNGARIAN", "ICELANDIC", "INDONESIAN", "ITALIAN",
+      "JAPANESE", "KANNADA", "KHMER", "KONKANI", "KOREAN", "LAHNDA", "LAO", "LATVIAN", "LITHUANIAN", "MACEDONIAN",
+      "MAITHILI", "MALAYALAM", "MANDRIN", "MANIPURI", "MARATHI", "MEWARI", "NAVAHO", "NEPALI", "NORWEGIAN", "ORIYA",
+      "PAHARI", "PALI", "PANJABI", "PERSIAN", "POLISH", "PORTUGUESE", "PRAKRIT", "PUSTO", "RAJASTHANI", "ROMANIAN",
+      "RUSSIAN", "SANSKRIT", "SERB", "SERBO_CROA", "SLOVAK", "SLOVENE", "SPANISH", "SWEDISH", "TAGALOG", "TAMIL",
+      "TELUGU", "THAI", "TIBETAN", "TURKISH", "UKRAINIAN", "URDU", "VIETNAMESE", "WENDIC", "YIDDISH", "LATIN",
+      "FRISIAN", "FLEMISH", "WELSH", "IRISH"});
+  return IsWordOf<Units>(kLanguages, value) || IsLanguageTag<Units>(value);
 }
 
 // "_SKYPEID http://xmlns.com/foaf/0.1/skypeID": an extension tag and the
@@ -376,12 +413,16 @@ bool IsLanguage(std::string_view value) {
 template <class Units>
 bool IsTagDefinition(std::string_view value) {
   int words = 0;
-  bool extensionTag = false;
+  bool extensionTag = false, address = false;
   EveryWord<Units>(value, false, [&](std::string_view word) {
-    if (words++ == 0) extensionTag = Units::At(word.data()) == '_';
+    if (words++ == 0) {
+      extensionTag = Units::At(word.data()) == '_' && IsCode<Units>(word);
+    } else {
+      for (std::size_t i = 0; i < word.size(); i += Units::kWidth) address = address || Units::At(word.data() + i) == ':';
+    }
     return true;
   });
-  return words == 2 && extensionTag;
+  return words == 2 && extensionTag && address;
 }
 
 // "@I1@", but no calendar escape ("@#DJULIAN@").
