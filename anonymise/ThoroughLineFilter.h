@@ -220,7 +220,8 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(std::string_view line, const 
 
   const bool masked = mask != TMask::None;
   const bool renameXref = !parts.xref.empty() && !value_shapes::IsPlainIdentifier<Units>(parts.xref);
-  const bool renameValue = !masked && value_shapes::IsPointerValue<Units>(parts.value) &&
+  const bool renameValue = !masked && !parts.value.empty() && Units::At(parts.value.data()) == '@' &&
+                           value_shapes::IsPointerValue<Units>(parts.value) &&
                            !value_shapes::IsPlainIdentifier<Units>(parts.value);
   if (parts.canonical && asItStands && !masked && !renameXref && !renameValue) return TLineVerdict::Keep;
   if (parts.canonical && masked && !renameXref) {
