@@ -21,11 +21,10 @@ enum TParentKind : std::uint8_t {
   kInHeader = 1,      // somewhere below the level-0 HEAD
   kUnderHead = 2,     // right below the level-0 HEAD
   kUnderProgram = 4,  // right below the header's SOUR, which names the exporting program
-  kUnderName = 8,     // right below a line masked as a name
+  kUnderName = 8,     // right below a person's name (not the exporting program's)
   kUnderPlace = 16,   // right below a PLAC
-  kUnderFile = 32,    // right below a FILE
-  kUnderForm = 64,    // right below a FORM
-  kUnderVariant = 128 // right below a ROMN or FONE
+  kUnderForm = 32,    // right below a FORM
+  kUnderVariant = 64  // right below a ROMN or FONE
 };
 
 namespace mask_rules {

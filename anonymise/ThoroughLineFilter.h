@@ -112,7 +112,7 @@ namespace thorough_tags {
 
 inline constexpr std::uint64_t kHeadTag = PackedTag("HEAD"), kTrailerTag = PackedTag("TRLR"),
                                kSourTag = PackedTag("SOUR"), kPlaceTag = PackedTag("PLAC"),
-                               kFileTag = PackedTag("FILE"), kFormTag = PackedTag("FORM"),
+                               kFormTag = PackedTag("FORM"),
                                kRomnTag = PackedTag("ROMN"), kFoneTag = PackedTag("FONE"),
                                kCharTag = PackedTag("CHAR");
 
@@ -211,7 +211,6 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(std::string_view line, const 
                     (rule == TTagRule::PersonalName && !(parent & kUnderProgram));
   if (name) open |= kUnderName;
   if (tag == kPlaceTag) open |= kUnderPlace;
-  if (tag == kFileTag) open |= kUnderFile;
   if (tag == kFormTag) open |= kUnderForm;
   if (tag == kRomnTag || tag == kFoneTag) open |= kUnderVariant;
   Open(level) = open;
