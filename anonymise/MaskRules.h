@@ -207,9 +207,10 @@ QUILLMASK_ALWAYS_INLINE inline bool HoldsMaskedValue(std::string_view line) {
     const bool three = (four >> 24) == ' ';
     const std::size_t tagEnd = three ? 5 : 6;
     const char32_t last = at(units - 1);
-    if ((four & 0x80808080) == 0 && (tagEnd == units || (tagEnd + 1 < units && at(tagEnd) == ' ' &&
-                                                          !gedcom_line::IsBlank(at(tagEnd + 1)))) &&
-        last != 0 && last != 0x1a) {
+    const bool valueStartsPlainly = tagEnd + 1 < units && at(tagEnd) == ' ' && !gedcom_line::IsBlank(at(tagEnd + 1));
+    // A NUL first would pack as a shorter tag.
+    if ((four & 0x80808080) == 0 && (four & 0xff) != 0 && (tagEnd == units || valueStartsPlainly) && last != 0 &&
+        last != 0x1a) {
       const std::uint32_t packed = mask_rules::PackedCapitals(three ? four & 0xffffff : four) >> (three ? 8 : 0);
       const TTagRule rule = masked_tags::RuleOfPacked(packed);
       if (rule != TTagRule::NotATag) {
