@@ -212,7 +212,10 @@ TEST_P(ThoroughLeaks, CopyHoldsNoSecretAndStaysGedcom) {
     const std::string copy = Thorough(c.input, chunk);
     EXPECT_EQ(copy, CrLfLines(c.expected)) << "chunk " << chunk;
     for (const std::string& secret : c.secrets) EXPECT_EQ(copy.find(secret), std::string::npos) << secret;
-    for (const std::string& line : c.expected) EXPECT_TRUE(std::regex_match(line, kWellFormed)) << line;
+    for (const std::string& line : c.expected) {
+      // The file's own byte order mark comes before its first line.
+      EXPECT_TRUE(std::regex_match(line.starts_with("\xef\xbb\xbf") ? line.substr(3) : line, kWellFormed)) << line;
+    }
     // With pseudonyms the same lines are kept and none of the secrets.
     const std::string pseudonyms = Thorough(c.input, chunk, TThoroughLineFilter(kIdentifierKey, TPseudonyms({0x5EED, 0xC0FFEE})));
     EXPECT_EQ(std::count(pseudonyms.begin(), pseudonyms.end(), '\n'), std::count(copy.begin(), copy.end(), '\n'));
@@ -364,6 +367,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Kees /Bos/\r\n0 TRLR\x1a\r\n",
                   {"0 HEAD", "0 @I1@ INDI", "1 NAME ++++++ /******/", "0 TRLR"},
                   {"Kees", "\x1a"}},
+        TLeakCase{"DoubledByteOrderMark",
+                  LfLines({"\xef\xbb\xbf\xef\xbb\xbf" "0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME Kees /Bos/",
+                           "0 TRLR"}),
+                  {"\xef\xbb\xbf" "0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME ++++++ /******/", "0 TRLR"},
+                  {"Kees", "\xef\xbb\xbf\xef\xbb\xbf"}},
         TLeakCase{"LinesAfterTheTrailer",
                   LfLines({"0 HEAD", "0 TRLR", "0 @I1@ INDI", "1 NAME Kees /Bos/", "1 EMAIL kees@bos.nl",
                            "Kees Bos"}),
