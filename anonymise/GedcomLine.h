@@ -97,8 +97,8 @@ template <class Units>
 std::string_view WithoutJunk(std::string_view line) {
   // Most lines start with a digit or a blank and end in a printable unit.
   if (line.empty()) return line;
-  const char32_t first = Units::At(line.data()), last = Units::At(line.data() + line.size() - Units::kWidth);
-  if (first < 128 && last != 0 && last != 0x1a) return line;
+  const char32_t firstUnit = Units::At(line.data()), lastUnit = Units::At(line.data() + line.size() - Units::kWidth);
+  if (firstUnit < 128 && lastUnit != 0 && lastUnit != 0x1a) return line;
   while (const std::size_t mark = ByteOrderMarkSize<Units>(line)) line.remove_prefix(mark);
   while (!line.empty()) {
     const char32_t last = Units::At(line.data() + line.size() - Units::kWidth);

@@ -180,15 +180,16 @@ class TNoteTracker {
 std::string NothingWrittenInsideNotesViolation(std::string_view input) {
   TThoroughLineFilter filter(kIdentifierKey);
   TNoteTracker notes;
-  bool first = true;
   while (!input.empty()) {
     const std::size_t end = std::min(input.find_first_of("\r\n"), input.size());
     const std::string_view line = input.substr(0, end);
     input.remove_prefix(std::min(end + 1, input.size()));
-    // The first line's byte order mark is no part of its GEDCOM.
-    const bool mark = first && line.starts_with("\xef\xbb\xbf");
-    first = false;
-    const bool inside = notes.Inside(line.substr(mark ? 3 : 0));
+    // Byte order marks at a line's start and NULs and Ctrl-Zs at its end are
+    // no part of its GEDCOM.
+    std::string_view gedcom = line;
+    while (gedcom.starts_with("\xef\xbb\xbf")) gedcom.remove_prefix(3);
+    while (gedcom.ends_with('\0') || gedcom.ends_with('\x1a')) gedcom.remove_suffix(1);
+    const bool inside = notes.Inside(gedcom);
     if (filter.FilterLine<TByteUnits>(line) != TLineVerdict::Drop && inside) {
       return Violation("written inside a note", line);
     }
