@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <regex>
 #include <string>
 
@@ -202,8 +203,25 @@ TEST_F(WindowTest, FileDialogsFillTheFields) {
   }
 }
 
+// A thorough copy with the identifiers it renamed numbered in order of first
+// appearance: each run renames them under a key of its own.
+std::string WithIdentifiersNumbered(const std::string& copy) {
+  static const std::regex kRenamed("@X_[0-9A-F]{16}@");
+  std::map<std::string, std::size_t> numbers;
+  std::string numbered;
+  auto rest = copy.cbegin();
+  for (std::sregex_iterator match(copy.cbegin(), copy.cend(), kRenamed), end; match != end; ++match) {
+    numbered.append(rest, (*match)[0].first);
+    const std::size_t number = numbers.try_emplace(match->str(), numbers.size() + 1).first->second;
+    numbered += "@X_" + std::to_string(number) + "@";
+    rest = (*match)[0].second;
+  }
+  return numbered.append(rest, copy.cend());
+}
+
 // A real run through " Uitvoeren " writes what the command-line program
-// writes, in the default and the thorough run, and counts in the status bar.
+// writes, in the default and the thorough run (but for the names each run
+// gives identifiers made of names), and counts in the status bar.
 TEST_F(WindowTest, RunGivesTheCommandLineProgramsBytes) {
   const std::filesystem::path input = std::filesystem::path(QUILLMASK_TEST_CORPUS_DIR) / "gedcom4j-sample" / "TGC551.ged";
   ASSERT_TRUE(std::filesystem::exists(input));
@@ -232,7 +250,7 @@ TEST_F(WindowTest, RunGivesTheCommandLineProgramsBytes) {
 
     const std::string copy = ReadBytes(window);
     EXPECT_FALSE(copy.empty());
-    EXPECT_EQ(copy, ReadBytes(cli));
+    EXPECT_EQ(WithIdentifiersNumbered(copy), WithIdentifiersNumbered(ReadBytes(cli)));
     EXPECT_EQ(ReadBytes(input), before);
     const auto lines = std::count(copy.begin(), copy.end(), '\n');
     EXPECT_EQ(Panel(2), L"  geschreven : " + std::to_wstring(lines));

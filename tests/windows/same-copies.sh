@@ -2,8 +2,9 @@
 # Every corpus file, in a default and a thorough run and through standard
 # input and output, comes out of the Windows program under Wine byte for byte
 # as out of the Linux program built from the same tree, with the same
-# messages and exit status; so do the answers to wrong command lines. Runs
-# with pseudonyms differ from each other, in the thorough copy's lines.
+# messages and exit status, but for the names each run gives identifiers made
+# of names; so do the answers to wrong command lines. Runs with pseudonyms
+# differ from each other, in the thorough copy's lines.
 # Usage: same-copies.sh LINUX-CLI WINDOWS-CLI CORPUS-FOLDER
 set -euo pipefail
 
@@ -20,9 +21,21 @@ run() {
   echo "$status" >"$work/$side.status"
 }
 
+# A thorough run renames identifiers made of names under a key of its own:
+# both copies get them numbered in order of first appearance, in any of the
+# encodings (UTF-16 puts a NUL beside each character).
+number_identifiers() {
+  local file
+  for file; do
+    [ -f "$file" ] || continue
+    perl -0777 -pi -e 'my (%seen, $n); s{\@\x00?X\x00?_\x00?((?:[0-9A-F]\x00?){16})\@}{"\@X_" . ($seen{$1} //= ++$n) . "\@"}ge' "$file"
+  done
+}
+
 compared=0 failed=0
 # Compares what both sides left; $1 says which run it was.
 compare() {
+  number_identifiers "$work/linux.ged" "$work/windows.ged"
   for part in ged err status; do
     if ! cmp -s "$work/linux.$part" "$work/windows.$part"; then
       echo "differs ($1, $part)"
