@@ -131,8 +131,8 @@ bool IsSmallCount(std::string_view value) {
   return IsPlainNumber<Units>(value, 3);
 }
 
-// Digits joined by the separators of dates and times: "1841-11-09",
-// "9-11-1841", "12.03.1900", "10:04:11", "1900/01".
+// Digits joined by the separators of dates and times, or doubted:
+// "1841-11-09", "9-11-1841", "12.03.1900", "10:04:11", "1900/01", "1322?".
 template <class Units>
 bool IsNumberWord(std::string_view word) {
   constexpr std::size_t w = Units::kWidth;
@@ -140,7 +140,7 @@ bool IsNumberWord(std::string_view word) {
   for (std::size_t i = 0; i < word.size(); i += w) {
     const char32_t unit = Units::At(word.data() + i);
     const bool isDigit = unit >= '0' && unit <= '9';
-    if (!isDigit && unit != '-' && unit != '/' && unit != '.' && unit != ':') return false;
+    if (!isDigit && unit != '-' && unit != '/' && unit != '.' && unit != ':' && unit != '?') return false;
     digit = digit || isDigit;
   }
   return digit;
@@ -190,12 +190,12 @@ bool IsClockTime(std::string_view word) {
 
 // The words of dates in GEDCOM's syntax: months of its calendars, the
 // words that qualify a date, the eras and the calendar escapes.
-inline constexpr TWordList kGedcomDateWords(std::array<std::string_view, 55>{
+inline constexpr TWordList kGedcomDateWords(std::array<std::string_view, 56>{
     "JAN",  "FEB",  "MAR",  "APR",  "MAY",  "JUN",  "JUL",  "AUG",  "SEP",  "OCT",  "NOV",
     "DEC",  "VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM", "FLOR", "PRAI", "MESS",
     "THER", "FRUC", "COMP", "TSH",  "CSH",  "KSL",  "TVT",  "SHV",  "ADR",  "ADS",  "NSN",
     "IYR",  "SVN",  "TMZ",  "AAV",  "ELL",  "ABT",  "CAL",  "EST",  "BEF",  "AFT",  "BET",
-    "AND",  "FROM", "TO",   "BC",   "B.C.", "BCE",  "@#DGREGORIAN@", "@#DJULIAN@", "@#DHEBREW@",
+    "AND",  "FROM", "TO",   "INT",  "BC",   "B.C.", "BCE",  "@#DGREGORIAN@", "@#DJULIAN@", "@#DHEBREW@",
     "@#DFRENCH", "R@"});
 
 // The words of dates as programs and people write them besides: months and
@@ -210,7 +210,7 @@ inline constexpr TWordList kDateWords(std::array<std::string_view, 94>{
     "DINSDAG",   "WOENSDAG", "DONDERDAG", "VRIJDAG",  "ZATERDAG",  "ZONDAG",    "MA",       "DI",
     "WO",        "DO",       "VR",        "ZA",       "ZO",        "ABOUT",     "CIRCA",    "CA",
     "CA.",       "C.",       "C",         "BEFORE",   "AFTER",     "BETWEEN",   "ESTIMATED", "CALCULATED",
-    "OF",        "THE",      "ON",        "IN",       "INT",       "AD",        "A.D.",      "CE",
+    "OF",        "THE",      "ON",        "IN",       "OR",        "AD",        "A.D.",      "CE",
     "AM",        "PM",       "A.M.",      "P.M.",     "OMSTREEKS", "ONGEVEER",  "ROND",      "RONDOM",
     "OMTRENT",   "VOOR",     "NA",        "TUSSEN",   "EN",        "VAN",       "TOT",       "GESCHAT",
     "BEREKEND",  "OP",       "DEN",       "DE",       "V.CHR.",    "N.CHR."});
@@ -280,7 +280,7 @@ bool IsDate(std::string_view value, bool freeForms) {
       const char32_t unit = at(i);
       const bool isDigit = unit - '0' <= 9;
       digits = digits || isDigit;
-      number = number && (isDigit || unit == '-' || unit == '/' || unit == '.' || unit == ':');
+      number = number && (isDigit || unit == '-' || unit == '/' || unit == '.' || unit == ':' || unit == '?');
     }
     digit = digit || digits;
     const std::string_view word = value.substr(start * w, (i - start) * w);
@@ -370,7 +370,8 @@ bool IsMediaType(std::string_view value) {
 }
 
 // "en", "nl-NL", "zh-Hant": a language tag, its first part two or three
-// letters and each other part a short code.
+// small letters (as tags are written, and as names are not) and each other
+// part a short code.
 template <class Units>
 bool IsLanguageTag(std::string_view value) {
   constexpr std::size_t w = Units::kWidth;
@@ -382,7 +383,7 @@ bool IsLanguageTag(std::string_view value) {
       if (part == 0 ? length < 2 || length > 3 : length < 1 || length > 8) return false;
       ++part;
       length = 0;
-    } else if ((part == 0 && gedcom_line::Capital(unit) - 'A' < 26) || (part > 0 && unit < 128 && gedcom_line::IsTagUnit(unit) && unit != '_')) {
+    } else if ((part == 0 && unit - 'a' < 26) || (part > 0 && unit < 128 && gedcom_line::IsTagUnit(unit) && unit != '_')) {
       ++length;
     } else {
       return false;

@@ -54,7 +54,7 @@ const Lines kSafeShapes = {
     "2 AGE < 1y", "1 CREM", "2 SDATE 1841-11-09", "2 AGE STILLBORN", "1 NCHI 3", "1 FAMC @F1@", "2 PEDI birth",
     "2 STAT proven", "1 RESN confidential, locked", "1 SOUR @S1@", "2 QUAY 3", "2 EVEN BIRT", "3 ROLE CHIL",
     "1 OBJE", "2 FILE", "3 FORM jpg", "4 MEDI photo", "4 TYPE photo", "2 MIME image/jpeg", "1 LANG nl-NL",
-    "1 LANG English", "1 MARR Y", "1 NO DIV", "1 _PRIM Y", "1 _UPD 12 JUN 2015 10:04:11 GMT+2.0", "1 _CNT 12",
+    "1 LANG English", "1 MARR Y", "1 ADOP", "2 DATE abt. 1066 or 1094", "2 DATE 1322?", "2 DATE INT 1900", "1 NO DIV", "1 _PRIM Y", "1 _UPD 12 JUN 2015 10:04:11 GMT+2.0", "1 _CNT 12",
     "1 _PHOTO @M12@"};
 
 class ThoroughFilter : public testing::TestWithParam<TFilterCase> {};
@@ -135,12 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "2 AGE about forty", "2 PLAC Zwolle", "3 MAP", "4 LATI Jan's farm", "4 LONG 6", "1 DEAT",
                      "2 DATE (summer after the war)", "2 DATE INT 1900 (born at home)", "2 DATE Jan", "1 NCHI 1000",
                      "1 FAMC @F1@", "2 PEDI raised by Piet", "2 STAT Jan's own", "1 RESN Jan", "1 SOUR @S1@",
-                     "2 QUAY 4", "1 LANG Jansen", "1 MIME Jan/Smit", "1 MARR Piet", "1 NO Piet", "1 RIN 12",
+                     "2 QUAY 4", "1 LANG Jansen", "1 LANG Jan", "1 MIME Jan/Smit", "1 MARR Piet", "1 NO Piet", "1 RIN 12",
                      "1 _MILT Regular Army", "1 _X @#DJULIAN@ 1700 Piet"},
                     {"0 @I1@ INDI", "1 SEX ******", "1 BIRT", "2 DATE ******", "2 TIME ******", "2 AGE ******",
                      "2 PLAC Zwolle", "3 MAP", "4 LATI ******", "4 LONG 6", "1 DEAT", "2 DATE ******", "2 DATE ******",
                      "2 DATE ******", "1 NCHI ******", "1 FAMC @F1@", "2 PEDI ******", "2 STAT ******", "1 RESN ******",
-                     "1 SOUR @S1@", "2 QUAY ******", "1 LANG ******", "1 MIME ******", "1 MARR ******", "1 NO ******",
+                     "1 SOUR @S1@", "2 QUAY ******", "1 LANG ******", "1 LANG ******", "1 MIME ******", "1 MARR ******", "1 NO ******",
                      "1 RIN ******", "1 _MILT ******", "1 _X ******"}},
         TFilterCase{"FormatAndProgramKeptInsideTheHeaderOnly",
                     {"0 HEAD", "1 GEDC", "2 VERS 5.5.1", "2 FORM LINEAGE-LINKED", "1 CHAR UTF-8", "1 DEST ANSTFILE",
