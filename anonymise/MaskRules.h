@@ -69,12 +69,6 @@ bool IsProgramsOwnValue(std::string_view value) {
   return flag || IsSmallCount<Units>(value) || IsPointerValue<Units>(value) || IsDate<Units>(value, false);
 }
 
-template <class Units>
-bool IsAnyKind(std::string_view value) {
-  using value_shapes::IsOneOf;
-  return IsOneOf<Units>(kNameTypes, value) || IsOneOf<Units>(kMedia, value) || IsOneOf<Units>(kVariantMethods, value);
-}
-
 // The mask for a value that is not empty, under a rule whose answer does not
 // depend on the lines above.
 template <class Units>
@@ -88,7 +82,7 @@ TMask MaskByShape(TTagRule rule, std::string_view value) {
     case TTagRule::Date: return keptIf(IsDate<Units>(value, true));
     case TTagRule::Time: return keptIf(IsTime<Units>(value));
     case TTagRule::Age: return keptIf(IsAge<Units>(value));
-    case TTagRule::Sex: return keptIf(IsOneOf<Units>(kSexes, value));
+    case TTagRule::Sex: return keptIf(IsWordOf<Units>(kSexes, value));
     case TTagRule::Place:
     case TTagRule::Format: return TMask::None;
     case TTagRule::Coordinate: return keptIf(IsCoordinate<Units>(value));
@@ -98,14 +92,16 @@ TMask MaskByShape(TTagRule rule, std::string_view value) {
     case TTagRule::Size: return keptIf(IsPlainNumber<Units>(value, 6));
     case TTagRule::Event: return keptIf(IsY<Units>(value));
     case TTagRule::EventList: return keptIf(IsY<Units>(value) || IsListOf<Units>(kEvents, value));
-    case TTagRule::Adoption: return keptIf(IsOneOf<Units>(kAdoptions, value));
-    case TTagRule::Pedigree: return keptIf(IsOneOf<Units>(kPedigrees, value));
-    case TTagRule::Status: return keptIf(IsOneOf<Units>(kStatuses, value));
+    case TTagRule::Adoption: return keptIf(IsWordOf<Units>(kAdoptions, value));
+    case TTagRule::Pedigree: return keptIf(IsWordOf<Units>(kPedigrees, value));
+    case TTagRule::Status: return keptIf(IsWordOf<Units>(kStatuses, value));
     case TTagRule::Restriction: return keptIf(IsListOf<Units>(kRestrictions, value));
-    case TTagRule::Quality: return keptIf(IsOneOf<Units>(kQualities, value));
-    case TTagRule::Medium: return keptIf(IsOneOf<Units>(kMedia, value));
-    case TTagRule::Role: return keptIf(IsOneOf<Units>(kRoles, value));
+    case TTagRule::Quality: return keptIf(IsWordOf<Units>(kQualities, value));
+    case TTagRule::Medium: return keptIf(IsWordOf<Units>(kMedia, value));
+    case TTagRule::Role: return keptIf(IsWordOf<Units>(kRoles, value));
     case TTagRule::ProgramsOwn: return keptIf(IsProgramsOwnValue<Units>(value));
+    // A pointer to a note says nothing; a note's text is never written.
+    case TTagRule::Note: return keptIf(IsPointerValue<Units>(value));
     default: return TMask::Value;
   }
 }
@@ -132,37 +128,33 @@ TMask MaskOf(TTagRule rule, int level, std::string_view value, std::uint8_t pare
     case TTagRule::TagDefinition:
       return (parent & kInHeader) && IsTagDefinition<Units>(value) ? TMask::None : TMask::Value;
     case TTagRule::Kind: {
-      const bool listed = ((parent & kUnderName) && IsOneOf<Units>(kNameTypes, value)) ||
-                          ((parent & kUnderForm) && IsOneOf<Units>(kMedia, value)) ||
-                          ((parent & kUnderVariant) && IsOneOf<Units>(kVariantMethods, value));
+      const bool listed = ((parent & kUnderName) && IsWordOf<Units>(kNameTypes, value)) ||
+                          ((parent & kUnderForm) && IsWordOf<Units>(kMedia, value)) ||
+                          ((parent & kUnderVariant) && IsWordOf<Units>(kVariantMethods, value));
       return listed ? TMask::None : TMask::Value;
     }
     default: return MaskByShape<Units>(rule, value);
   }
 }
 
-// The mask a value gets wherever a line of this level stands: the header
-// may hold the format's and the program's lines at any level below it,
+namespace mask_rules {
+
+// The lines above that keep the most for a line of this level: the header
+// may hold the format's and the program's lines at any level below it, but
 // only a level-1 SOUR can be the header's and only a level-2 NAME the
-// exporting program's; a place keeps its name variants, and a TYPE is kept
-// under some line when it is a word of any of its lists. A pointer to a
-// note says nothing; a note's text is never written.
+// exporting program's; a place keeps its name variants, and each of the
+// lines that a TYPE's lists belong to may stand above.
+constexpr std::uint8_t MostKeepingParent(int level) {
+  return static_cast<std::uint8_t>(kInHeader | kUnderPlace | kUnderName | kUnderForm | kUnderVariant |
+                                   (level == 1 ? kUnderHead : 0) | (level == 2 ? kUnderProgram : 0));
+}
+
+}  // namespace mask_rules
+
+// The mask a value gets wherever a line of this level stands.
 template <class Units>
 TMask MaskAlone(TTagRule rule, int level, std::string_view value) {
-  using namespace mask_rules;
-  using namespace value_shapes;
-  if (value.empty()) return TMask::None;
-  if (level == 0) return TMask::Value;
-  switch (rule) {
-    case TTagRule::PersonalName: return level == 2 ? TMask::None : TMask::Name;
-    case TTagRule::Citation: return IsPointerValue<Units>(value) || level == 1 ? TMask::None : TMask::Value;
-    case TTagRule::Header:
-    case TTagRule::NameVariant: return TMask::None;
-    case TTagRule::TagDefinition: return IsTagDefinition<Units>(value) ? TMask::None : TMask::Value;
-    case TTagRule::Kind: return IsAnyKind<Units>(value) ? TMask::None : TMask::Value;
-    case TTagRule::Note: return IsPointerValue<Units>(value) ? TMask::None : TMask::Value;
-    default: return MaskByShape<Units>(rule, value);
-  }
+  return MaskOf<Units>(rule, level, value, mask_rules::MostKeepingParent(level));
 }
 
 // The definition of the default run's count: line, read as the thorough

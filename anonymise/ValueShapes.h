@@ -95,12 +95,6 @@ bool IsWordOf(const TWordList<N>& list, std::string_view word) {
   return PackUnits<Units>(word, packed) && list.Holds(packed);
 }
 
-// value is one word of list, without regard to letter case.
-template <class Units, std::size_t N>
-bool IsOneOf(const TWordList<N>& list, std::string_view value) {
-  return IsWordOf<Units>(list, value);
-}
-
 // Every word of value, split at blanks and commas, is one of list.
 template <class Units, std::size_t N>
 bool IsListOf(const TWordList<N>& list, std::string_view value) {
@@ -131,6 +125,11 @@ bool IsSmallCount(std::string_view value) {
   return IsPlainNumber<Units>(value, 3);
 }
 
+// A digit, or a separator or doubt of a number in a date or time.
+constexpr bool IsNumberUnit(char32_t unit) {
+  return unit - '0' <= 9 || unit == '-' || unit == '/' || unit == '.' || unit == ':' || unit == '?';
+}
+
 // Digits joined by the separators of dates and times, or doubted:
 // "1841-11-09", "9-11-1841", "12.03.1900", "10:04:11", "1900/01", "1322?".
 template <class Units>
@@ -139,9 +138,8 @@ bool IsNumberWord(std::string_view word) {
   bool digit = false;
   for (std::size_t i = 0; i < word.size(); i += w) {
     const char32_t unit = Units::At(word.data() + i);
-    const bool isDigit = unit >= '0' && unit <= '9';
-    if (!isDigit && unit != '-' && unit != '/' && unit != '.' && unit != ':' && unit != '?') return false;
-    digit = digit || isDigit;
+    if (!IsNumberUnit(unit)) return false;
+    digit = digit || unit - '0' <= 9;
   }
   return digit;
 }
@@ -243,9 +241,11 @@ bool IsGregorianMonth(std::string_view word) {
   return month;
 }
 
+// A word of a date in GEDCOM's syntax, or of the free forms but for their
+// numbers, which IsDate tells apart as it splits the words.
 template <class Units>
 bool IsDateWordIn(std::string_view word, bool freeForms) {
-  if (freeForms ? IsNumberWord<Units>(word) : IsYear<Units>(word)) return true;
+  if (!freeForms && IsYear<Units>(word)) return true;
   if (IsGregorianMonth<Units>(word) || IsWordOf<Units>(kGedcomDateWords, word)) return true;
   if (!freeForms) return IsClockTime<Units>(word) || IsTimeZone<Units>(word);
   // A full stop or comma after a word is no part of it ("Nov.", "9th,").
@@ -254,7 +254,7 @@ bool IsDateWordIn(std::string_view word, bool freeForms) {
   const char32_t last = Units::At(bare.data() + bare.size() - w);
   if (bare.size() > w && (last == '.' || last == ',')) bare.remove_suffix(w);
   return IsOrdinal<Units>(bare) || IsWordOf<Units>(kDateWords, word) || IsWordOf<Units>(kDateWords, bare) ||
-         IsWordOf<Units>(kGedcomDateWords, bare) || IsClockTime<Units>(word) || IsTimeZone<Units>(word);
+         IsWordOf<Units>(kGedcomDateWords, bare) || IsTimeZone<Units>(word);
 }
 
 // A date made of the words of dates only, with at least one digit. Strict,
@@ -278,9 +278,8 @@ bool IsDate(std::string_view value, bool freeForms) {
     bool number = true, digits = false;
     for (; i < units && !splits(at(i)); ++i) {
       const char32_t unit = at(i);
-      const bool isDigit = unit - '0' <= 9;
-      digits = digits || isDigit;
-      number = number && (isDigit || unit == '-' || unit == '/' || unit == '.' || unit == ':' || unit == '?');
+      digits = digits || unit - '0' <= 9;
+      number = number && IsNumberUnit(unit);
     }
     digit = digit || digits;
     const std::string_view word = value.substr(start * w, (i - start) * w);
