@@ -261,6 +261,9 @@ TChar CharAt(TUnitView<Units> units, std::size_t at, TTextEncoding encoding) {
         if ((units[at + i] & 0xC0) != 0x80) return TChar{.kind = TKind::Unclassed};
         c = c << 6 | (units[at + i] & 0x3F);
       }
+      // A character written in more bytes than it needs is no UTF-8.
+      constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+      if (c < kShortest[length]) return TChar{.kind = TKind::Unclassed};
       TChar ch = Classed(c);
       ch.units = length;
       return ch;

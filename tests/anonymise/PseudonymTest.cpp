@@ -271,8 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Jos\xE9", ShapeUtf8, "Cvc*"},
         TShapeCase{"PunctuationAndSymbolsBeyondAsciiStay", File("UTF-8", "1 ADDR «Straße» 5 € ✓ – — ’ … © 😀"),
                    "1 ADDR ", "«Straße» 5 € ✓ – — ’ … © 😀", ShapeUtf8, "«Cccvav» d € ✓ – — ’ … © 😀"},
-        TShapeCase{"InvalidUtf8IsMasked", File("UTF-8", "1 NAME Caf\xC3( \xFF\x80"), "1 NAME ", "Caf\xC3( \xFF\x80",
-                   ShapeUtf8, "Cvc*( **"},
+        TShapeCase{"InvalidUtf8IsMasked", File("UTF-8", "1 NAME Caf\xC3( \xFF\x80 \xC1\x8B\xE0\x80\xAF"), "1 NAME ",
+                   "Caf\xC3( \xFF\x80 \xC1\x8B\xE0\x80\xAF", ShapeUtf8, "Cvc*( ** *****"},
         // Each range of each table: a letter becomes a letter of its kind and
         // case in as many bytes, any other character stays.
         TShapeCase{"EveryLatinGreekAndCyrillicLetterInUtf8",
