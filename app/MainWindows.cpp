@@ -6,7 +6,7 @@
 
 #include "InOutError.h"
 #include "WideText.h"
-#include "tQuillmaskWindows.h"
+#include "tQuillmask.h"
 #include "uTeksten.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {

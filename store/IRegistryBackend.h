@@ -1,8 +1,8 @@
 #pragma once
-// The edge between the registry access classes (vtReg) and the place where the
-// keys really live. Every call is one complete operation: it opens its own
-// connection, does its one thing in one transaction, and releases the
-// connection before it returns; nothing is held between calls.
+// The edge between the registry access classes (RegistryAccess.h) and the
+// place where the keys really live. Every call is one complete operation: it
+// opens its own connection, does its one thing in one transaction, and
+// releases the connection before it returns; nothing is held between calls.
 //
 // Key paths arrive normalised: parts joined by single backslashes, no empty
 // part, never empty as a whole. Names of keys and values match without regard
@@ -38,5 +38,6 @@ class IRegistryBackend {
   ~IRegistryBackend() = default;
 };
 
-// The registry of this platform; lives as long as the program.
+// The registry of this platform, defined by its back end (SqliteRegistry.cpp
+// or WindowsRegistry.cpp); lives as long as the program.
 IRegistryBackend& PlatformRegistry();

@@ -5,7 +5,7 @@
 
 #include "BuildSettings.h"
 #include "ProgramFolder.h"
-#include "vtReg.h"
+#include "RegistryAccess.h"
 
 namespace {
 

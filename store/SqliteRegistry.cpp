@@ -332,3 +332,8 @@ bool TSqliteRegistry::DeleteKey(TRegRoot root, const std::string& keyPath) {
     return false;
   }
 }
+
+IRegistryBackend& PlatformRegistry() {
+  static TSqliteRegistry registry;
+  return registry;
+}

@@ -74,3 +74,8 @@ bool TWindowsRegistry::DeleteKey(TRegRoot root, const std::string& keyPath) {
   }
   return RegDeleteKeyW(RootKey(root), WideText(keyPath).c_str()) == ERROR_SUCCESS;
 }
+
+IRegistryBackend& PlatformRegistry() {
+  static TWindowsRegistry registry;
+  return registry;
+}

@@ -4,7 +4,7 @@
 #include "BuildSettings.h"
 #include "ProgramInfo.h"
 #include "StoreFixture.h"
-#include "vtReg.h"
+#include "RegistryAccess.h"
 
 using ::testing::ElementsAre;
 

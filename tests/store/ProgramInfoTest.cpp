@@ -6,7 +6,7 @@
 #include "BuildSettings.h"
 #include "ProgramInfo.h"
 #include "StoreFixture.h"
-#include "vtReg.h"
+#include "RegistryAccess.h"
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;

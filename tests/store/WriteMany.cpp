@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "vtReg.h"
+#include "RegistryAccess.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;

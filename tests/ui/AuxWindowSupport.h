@@ -16,7 +16,7 @@
 
 #include "SqliteRegistry.h"
 #include "uShellExecute.h"
-#include "vtReg.h"
+#include "RegistryAccess.h"
 
 // Points XDG_CONFIG_HOME at a fresh temporary folder for its lifetime, so the
 // registry store starts empty and the user's own one is never touched.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "uCommandLineWindows.h"
+#include "uCommandLine.h"
 
 TEST(FirstArgumentTest, TakesTheFirstItemAfterTheProgramsName) {
   struct TCase {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowTestSupport.h"
-#include "tHelpWindows.h"
+#include "tHelp.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "BuildSettings.h"
 #include "WideText.h"
 #include "WindowTestSupport.h"
-#include "vtInfoToolWindows.h"
+#include "vtInfoTool.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "BuildSettings.h"
 #include "WideText.h"
 #include "WindowTestSupport.h"
-#include "tHelpWindows.h"
+#include "tHelp.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tQuillmaskWindows.h"
-#include "uDesktopWindows.h"
+#include "tQuillmask.h"
+#include "uDesktop.h"
 
 // What the windows asked of the desktop, and what the user answers.
 class TRecordingDesktop final : public TDesktop {

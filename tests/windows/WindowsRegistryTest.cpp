@@ -14,7 +14,7 @@
 
 #include "BuildSettings.h"
 #include "ProgramInfo.h"
-#include "vtReg.h"
+#include "RegistryAccess.h"
 
 using ::testing::ElementsAre;
 using ::testing::Pair;

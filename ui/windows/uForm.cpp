@@ -1,4 +1,4 @@
-#include "uFormWindows.h"
+#include "uForm.h"
 
 #include <algorithm>
 #include <cwchar>

@@ -1,13 +1,7 @@
 #pragma once
-// The run's two files, opened with the sharing rules of the program: the
-// input admits other readers but no writer, the output admits readers only.
-// On Windows these are the system's own sharing modes; on POSIX systems they
-// are emulated with open file description locks. Either way an output name
-// that denotes the input in any form (another path, a link, another letter
-// case) fails before a byte is written.
-// The process's standard input and output take no lock: no name can meet
-// them. Every failure is thrown as EInOutError; destructors close without
-// throwing.
+// The run's two files over the system's files (SystemFile.h), which carry
+// the sharing rules. Every failure is thrown as EInOutError; destructors
+// close without throwing.
 
 #include <cstddef>
 #include <cstring>
@@ -17,11 +11,7 @@
 
 #include "ByteSource.h"
 #include "CopyBytes.h"
-#ifdef _WIN32
-#include "SystemFileWindows.h"
-#else
-#include "SystemFilePosix.h"
-#endif
+#include "SystemFile.h"
 
 // Tag for the process's standard input or output in place of a named file.
 struct TStandardStream {};
@@ -45,12 +35,8 @@ class TInputFile final : public IByteSource {
 // time, on the run's own thread, for the same reason as the input.
 class TOutputFile {
  public:
-  // Creates or replaces the file. An existing file is locked before it is
-  // emptied, and one without any write permission bit is refused, as a
-  // read-only file would be.
+  // As TSystemFile::CreateOutput and TSystemFile::StandardOutput.
   explicit TOutputFile(const std::string& name);
-  // Writes to standard output where it stands: a file it was redirected to
-  // is neither emptied nor locked.
   explicit TOutputFile(TStandardStream);
   // After a failure elsewhere, what was handed to Write is still written,
   // as far as the file takes it.

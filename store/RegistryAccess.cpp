@@ -1,4 +1,4 @@
-#include "vtReg.h"
+#include "RegistryAccess.h"
 
 #include <algorithm>
 

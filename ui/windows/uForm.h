@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "uHandlesWindows.h"
+#include "uHandles.h"
 
 // A font as designed: its face, its character height in pixels at 96 DPI
 // (or its size in points), bold, italic.

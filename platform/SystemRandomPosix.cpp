@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "InOutErrorPosix.h"
+#include "WindowsErrorNumbers.h"
 
 std::array<std::uint64_t, 2> SystemRandomKey() {
   std::array<std::uint64_t, 2> key{};

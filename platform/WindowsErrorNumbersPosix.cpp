@@ -1,4 +1,4 @@
-#include "InOutErrorPosix.h"
+#include "WindowsErrorNumbers.h"
 
 #include <array>
 #include <cerrno>

@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "uFormWindows.h"
+#include "uForm.h"
 
 class TfrmHelp final : public TForm {
  public:

@@ -1,6 +1,7 @@
 #pragma once
 // POSIX failures as the Windows error numbers that EInOutError carries, so a
-// message reads the same on every system the program runs on.
+// message reads the same on every system the program runs on. POSIX only: on
+// Windows the system's own numbers are already these.
 
 #include "InOutError.h"
 

@@ -71,7 +71,7 @@ TRunResult RunAnonymisation(const std::string& inputName, const std::string& out
   }
 
   TBusyGuard busy(host);
-  const std::uint32_t startTick = GetTickCount();
+  const std::uint32_t startTick = TickCountNow();
   TInputFile input = ends.standardInput ? TInputFile(TStandardStream()) : TInputFile(inputName);
   TOutputFile output = ends.standardOutput ? TOutputFile(TStandardStream()) : TOutputFile(outputName);
   const TRunResult result =
@@ -82,6 +82,6 @@ TRunResult RunAnonymisation(const std::string& inputName, const std::string& out
           : AnonymiseStream(input, output, progress, TThoroughLineFilter(SystemRandomKey()));
   input.Close();
   output.Close();
-  progress.ShowElapsed(FormatDuration(TicksBetween(startTick, GetTickCount())));
+  progress.ShowElapsed(FormatDuration(TicksBetween(startTick, TickCountNow())));
   return result;
 }

@@ -1,4 +1,4 @@
-#include "uFunctiesWindows.h"
+#include "uFuncties.h"
 
 #include <commctrl.h>
 

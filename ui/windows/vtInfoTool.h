@@ -13,7 +13,7 @@
 
 #include <windows.h>
 
-#include "uFormWindows.h"
+#include "uForm.h"
 
 class TfrmvtInfoTool final : public TForm {
  public:

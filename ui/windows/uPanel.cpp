@@ -1,4 +1,4 @@
-#include "uPanelWindows.h"
+#include "uPanel.h"
 
 namespace {
 

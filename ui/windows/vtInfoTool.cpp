@@ -1,4 +1,4 @@
-#include "vtInfoToolWindows.h"
+#include "vtInfoTool.h"
 
 #include <commctrl.h>
 
@@ -6,7 +6,7 @@
 
 #include "ProgramInfo.h"
 #include "WideText.h"
-#include "uPanelWindows.h"
+#include "uPanel.h"
 #include "uTeksten.h"
 
 namespace {

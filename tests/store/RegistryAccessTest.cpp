@@ -7,7 +7,7 @@
 
 #include "StoreBudget.h"
 #include "StoreFixture.h"
-#include "vtReg.h"
+#include "RegistryAccess.h"
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;

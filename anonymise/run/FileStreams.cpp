@@ -2,6 +2,20 @@
 
 #include <algorithm>
 
+namespace {
+constexpr std::size_t kOutputBuffer = 256 * 1024;
+}
+
+TInputFile::TInputFile(const std::string& name) : file_(TSystemFile::OpenInput(name)) {}
+
+TInputFile::TInputFile(TStandardStream) : file_(TSystemFile::StandardInput()) {}
+
+std::size_t TInputFile::Read(char* destination, std::size_t size) { return file_.Read(destination, size); }
+
+TOutputFile::TOutputFile(const std::string& name) : file_(TSystemFile::CreateOutput(name)), buffer_(kOutputBuffer) {}
+
+TOutputFile::TOutputFile(TStandardStream) : file_(TSystemFile::StandardOutput()), buffer_(kOutputBuffer) {}
+
 void TOutputFile::WriteInPieces(std::string_view bytes) {
   while (!bytes.empty()) {
     if (used_ == buffer_.size()) Flush();

@@ -1,4 +1,4 @@
-#include "uCommandLineWindows.h"
+#include "uCommandLine.h"
 
 std::wstring FirstArgument(std::wstring_view commandLine) {
   int item = 0;

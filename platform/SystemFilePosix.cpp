@@ -1,4 +1,4 @@
-#include "FileStreams.h"
+#include "SystemFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,11 +6,9 @@
 
 #include <cerrno>
 
-#include "InOutErrorPosix.h"
+#include "WindowsErrorNumbers.h"
 
 namespace {
-
-constexpr std::size_t kOutputBuffer = 256 * 1024;
 
 // Locks the whole file through this open file description; another
 // description's conflicting lock is a sharing violation.
@@ -49,7 +47,7 @@ ssize_t ReadSome(int fd, char* destination, std::size_t size) {
 
 int TSystemFile::WriteAll(const char* data, std::size_t size) const {
   while (size > 0) {
-    const ssize_t done = ::write(fd_, data, size);
+    const ssize_t done = ::write(handle_, data, size);
     if (done < 0) {
       if (errno == EINTR) continue;
       return errno;
@@ -65,32 +63,36 @@ int TSystemFile::Close() {
   return ::close(Release()) == 0 ? 0 : errno;
 }
 
-TInputFile::TInputFile(const std::string& name) : file_(OpenOrRaise(name, O_RDONLY, TFileAction::OpenInput)) {
-  Lock(file_.Get(), F_RDLCK, TFileAction::OpenInput);
+TSystemFile TSystemFile::OpenInput(const std::string& name) {
+  TSystemFile file(OpenOrRaise(name, O_RDONLY, TFileAction::OpenInput));
+  Lock(file.handle_, F_RDLCK, TFileAction::OpenInput);
+  return file;
 }
 
-TInputFile::TInputFile(TStandardStream) : file_(DuplicateOrRaise(STDIN_FILENO, TFileAction::OpenInput)) {}
+TSystemFile TSystemFile::StandardInput() { return TSystemFile(DuplicateOrRaise(STDIN_FILENO, TFileAction::OpenInput)); }
 
-std::size_t TInputFile::Read(char* destination, std::size_t size) {
-  const ssize_t got = ReadSome(file_.Get(), destination, size);
+std::size_t TSystemFile::Read(char* destination, std::size_t size) const {
+  const ssize_t got = ReadSome(handle_, destination, size);
   if (got < 0) RaiseTransferError(errno);
   return static_cast<std::size_t>(got);
 }
 
 // No O_TRUNC: the file may be the input under another name, and must not
 // lose a byte before the lock has shown that it is not.
-TOutputFile::TOutputFile(const std::string& name)
-    : file_(OpenOrRaise(name, O_WRONLY | O_CREAT, TFileAction::CreateOutput)), buffer_(kOutputBuffer) {
-  const int fd = file_.Get();
+TSystemFile TSystemFile::CreateOutput(const std::string& name) {
+  TSystemFile file(OpenOrRaise(name, O_WRONLY | O_CREAT, TFileAction::CreateOutput));
+  const int fd = file.handle_;
   struct stat status {};
   if (fstat(fd, &status) != 0) RaiseInOutError(errno, TFileAction::CreateOutput);
   // Root may write anywhere; a file without write permission is still treated as read-only.
   if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) RaiseInOutError(EACCES, TFileAction::CreateOutput);
   Lock(fd, F_WRLCK, TFileAction::CreateOutput);
   if (S_ISREG(status.st_mode) && ftruncate(fd, 0) != 0) RaiseInOutError(errno, TFileAction::CreateOutput);
+  return file;
 }
 
-TOutputFile::TOutputFile(TStandardStream)
-    : file_(DuplicateOrRaise(STDOUT_FILENO, TFileAction::CreateOutput)), buffer_(kOutputBuffer) {}
+TSystemFile TSystemFile::StandardOutput() {
+  return TSystemFile(DuplicateOrRaise(STDOUT_FILENO, TFileAction::CreateOutput));
+}
 
 void RaiseTransferError(int systemError) { RaiseInOutError(systemError, TFileAction::Transfer); }

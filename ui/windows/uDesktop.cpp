@@ -1,4 +1,4 @@
-#include "uDesktopWindows.h"
+#include "uDesktop.h"
 
 #include <shellapi.h>
 

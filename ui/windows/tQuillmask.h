@@ -22,10 +22,10 @@
 #include <string>
 
 #include "RunAnonymisation.h"
-#include "uDesktopWindows.h"
-#include "uFormWindows.h"
-#include "uFunctiesWindows.h"
-#include "uHandlesWindows.h"
+#include "uDesktop.h"
+#include "uForm.h"
+#include "uFuncties.h"
+#include "uHandles.h"
 
 class TfrmHelp;
 class TfrmvtInfoTool;

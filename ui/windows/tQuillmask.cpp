@@ -1,4 +1,4 @@
-#include "tQuillmaskWindows.h"
+#include "tQuillmask.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
@@ -10,12 +10,12 @@
 #include "InOutError.h"
 #include "ProgramInfo.h"
 #include "WideText.h"
-#include "tHelpWindows.h"
-#include "uCommandLineWindows.h"
-#include "uPanelWindows.h"
+#include "tHelp.h"
+#include "uCommandLine.h"
+#include "uPanel.h"
 #include "uStatusTexts.h"
 #include "uTeksten.h"
-#include "vtInfoToolWindows.h"
+#include "vtInfoTool.h"
 
 std::string MailAddress;
 std::string HomepageAddress;

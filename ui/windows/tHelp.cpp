@@ -1,4 +1,4 @@
-#include "tHelpWindows.h"
+#include "tHelp.h"
 
 #include <commctrl.h>
 

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "FileStreams.h"
 #include "InOutError.h"
+#include "SystemFile.h"
 #include "WideText.h"
 
 namespace {
 
-constexpr std::size_t kOutputBuffer = 256 * 1024;
 // ReadFile and WriteFile count in DWORDs.
 constexpr std::size_t kLargestTransfer = 1U << 30;
 
@@ -57,14 +56,15 @@ int TSystemFile::Close() {
   return CloseHandle(Release()) ? 0 : static_cast<int>(GetLastError());
 }
 
-TInputFile::TInputFile(const std::string& name)
-    : file_(OpenOrRaise(name, GENERIC_READ, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN)) {}
+TSystemFile TSystemFile::OpenInput(const std::string& name) {
+  return TSystemFile(OpenOrRaise(name, GENERIC_READ, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN));
+}
 
-TInputFile::TInputFile(TStandardStream) : file_(DuplicateOrRaise(STD_INPUT_HANDLE)) {}
+TSystemFile TSystemFile::StandardInput() { return TSystemFile(DuplicateOrRaise(STD_INPUT_HANDLE)); }
 
-std::size_t TInputFile::Read(char* destination, std::size_t size) {
+std::size_t TSystemFile::Read(char* destination, std::size_t size) const {
   DWORD got = 0;
-  if (!ReadFile(file_.Get(), destination, static_cast<DWORD>(std::min(size, kLargestTransfer)), &got, nullptr)) {
+  if (!ReadFile(handle_, destination, static_cast<DWORD>(std::min(size, kLargestTransfer)), &got, nullptr)) {
     // The writing end of a pipe was closed: the input ends here.
     if (GetLastError() == ERROR_BROKEN_PIPE) return 0;
     RaiseTransferError(static_cast<int>(GetLastError()));
@@ -72,9 +72,10 @@ std::size_t TInputFile::Read(char* destination, std::size_t size) {
   return got;
 }
 
-TOutputFile::TOutputFile(const std::string& name)
-    : file_(OpenOrRaise(name, GENERIC_WRITE, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL)), buffer_(kOutputBuffer) {}
+TSystemFile TSystemFile::CreateOutput(const std::string& name) {
+  return TSystemFile(OpenOrRaise(name, GENERIC_WRITE, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL));
+}
 
-TOutputFile::TOutputFile(TStandardStream) : file_(DuplicateOrRaise(STD_OUTPUT_HANDLE)), buffer_(kOutputBuffer) {}
+TSystemFile TSystemFile::StandardOutput() { return TSystemFile(DuplicateOrRaise(STD_OUTPUT_HANDLE)); }
 
 void RaiseTransferError(int systemError) { throw EInOutError(systemError); }

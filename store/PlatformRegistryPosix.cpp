@@ -1,6 +1,0 @@
-#include "SqliteRegistry.h"
-
-IRegistryBackend& PlatformRegistry() {
-  static TSqliteRegistry registry;
-  return registry;
-}

@@ -1,6 +1,0 @@
-#include "WindowsRegistry.h"
-
-IRegistryBackend& PlatformRegistry() {
-  static TWindowsRegistry registry;
-  return registry;
-}
