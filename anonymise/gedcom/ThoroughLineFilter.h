@@ -49,12 +49,14 @@
 #include "MaskRules.h"
 #include "MaskedTags.h"
 #include "Pseudonyms.h"
+#include "SipHash.h"
+#include "TextEncodings.h"
 
 class TThoroughLineFilter {
  public:
   static constexpr TLineEnds kLineEnds = TLineEnds::Every;
 
-  using TKey = TPseudonyms::TKey;
+  using TKey = TSipHashKey;
 
   // Masks with asterisks; identifiers are renamed under identifierKey, which
   // must be secret and new for each run, so that no one can find a name by
