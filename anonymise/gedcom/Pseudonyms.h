@@ -16,32 +16,15 @@
 // each run: two runs give different pseudonyms, and no one can find a name by
 // trying names.
 
-#include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
-// How a file's bytes stand for characters, as far as its pseudonyms go.
-enum class TTextEncoding : std::uint8_t {
-  Unknown,  // no byte beyond ASCII is placed in a class
-  Ascii,
-  Utf8,
-  Ansi,   // Windows-1252 (and ISO 8859-1's letters)
-  IbmPc,  // code page 437
-  Ansel,  // combining diacritics before their letter
-  Utf16,
-};
-
-// The encoding a header's CHAR value names ("ANSEL", "UTF-8", "ANSI", ...);
-// Unknown for any other.
-TTextEncoding EncodingNamed(std::string_view value);
-
-// SipHash-2-4 of bytes under key.
-std::uint64_t SipHash24(const std::array<std::uint64_t, 2>& key, std::string_view bytes);
+#include "SipHash.h"
+#include "TextEncodings.h"
 
 class TPseudonyms {
  public:
-  using TKey = std::array<std::uint64_t, 2>;
+  using TKey = TSipHashKey;
 
   explicit TPseudonyms(const TKey& key) : key_(key) {}
 

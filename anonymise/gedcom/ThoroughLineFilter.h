@@ -49,12 +49,14 @@
 #include "MaskRules.h"
 #include "MaskedTags.h"
 #include "Pseudonyms.h"
+#include "SipHash.h"
+#include "TextEncodings.h"
 
 class TThoroughLineFilter {
  public:
   static constexpr TLineEnds kLineEnds = TLineEnds::Every;
 
-  using TKey = TPseudonyms::TKey;
+  using TKey = TSipHashKey;
 
   // Masks with asterisks; identifiers are renamed under identifierKey, which
   // must be secret and new for each run, so that no one can find a name by
@@ -77,8 +79,21 @@ class TThoroughLineFilter {
   static constexpr std::uint16_t kMasked = 256;  // its value was masked or empty: continuation lines below it go too
   static constexpr int kNothingRemoved = TGedcomLine::kMaxLevel + 1;
 
+  // Where a GEDCOM line stands among the open lines: the verdict when that
+  // alone decides it (a line of a removed note, a continuation line), and
+  // otherwise the kind of line it stands below and its value's mask.
+  struct TPlace {
+    std::optional<TLineVerdict> verdict;
+    std::uint8_t parent = 0;
+    TMask mask = TMask::None;
+  };
+
   template <class Units>
   TLineVerdict FilterGedcomLine(std::string_view line, const TGedcomLine& parts, TTagRule rule, bool asItStands);
+  template <class Units>
+  TPlace PlaceAmongOpenLines(const TGedcomLine& parts, TTagRule rule, bool asItStands);
+  template <class Units>
+  TLineVerdict KeepOrRebuild(std::string_view line, const TGedcomLine& parts, TMask mask, bool asItStands);
   template <class Units>
   TLineVerdict FilterOtherLine(std::string_view line);
   template <class Units>
@@ -160,13 +175,27 @@ TLineVerdict TThoroughLineFilter::FilterLine(std::string_view line, bool) {
 template <class Units>
 TLineVerdict TThoroughLineFilter::FilterGedcomLine(std::string_view line, const TGedcomLine& parts, TTagRule rule,
                                                    bool asItStands) {
+  const TPlace place = PlaceAmongOpenLines<Units>(parts, rule, asItStands);
+  // Rare lines: hinted so that the usual line's steps stay in one straight run.
+  if (place.verdict) [[unlikely]] return *place.verdict;
+  if ((place.parent & kUnderHead) && parts.packedTag == thorough_tags::kCharTag) ReadCharacterSet<Units>(parts.value);
+  return KeepOrRebuild<Units>(line, parts, place.mask, asItStands);
+}
+
+// Takes the line's place among the open lines: closes those at its level
+// and deeper and opens it with what it gives the lines below it. Decides
+// alone a line that belongs to a removed note or a masked value, and a
+// continuation line.
+template <class Units>
+QUILLMASK_ALWAYS_INLINE inline TThoroughLineFilter::TPlace TThoroughLineFilter::PlaceAmongOpenLines(
+    const TGedcomLine& parts, TTagRule rule, bool asItStands) {
   using namespace thorough_tags;
   const int level = parts.level;
   const std::uint64_t tag = parts.packedTag;
   const bool continuation = rule == TTagRule::Continuation;
   if (level > removedAbove_ || (continuation && lastGone_)) {
     lastGone_ = true;
-    return TLineVerdict::Drop;
+    return {.verdict = TLineVerdict::Drop};
   }
   removedAbove_ = kNothingRemoved;
 
@@ -185,20 +214,21 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(std::string_view line, const 
     removedAbove_ = level;
     depth_ = level - 1;
     lastGone_ = true;
-    return TLineVerdict::Drop;
+    return {.verdict = TLineVerdict::Drop};
   }
   depth_ = level;
   if ((above & kMasked) && continuation) {
     Open(level) = kMasked;
     lastGone_ = true;
-    return TLineVerdict::Drop;
+    return {.verdict = TLineVerdict::Drop};
   }
   if (continuation) {
     // The text of a kept value goes on here: it is no part of what the
     // rules keep.
     Open(level) = parent & kInHeader;
-    return parts.value.empty() && parts.canonical && asItStands ? TLineVerdict::Keep
-                                                                  : WriteMaskedContinuation<Units>(level, parts.tag);
+    return {.verdict = parts.value.empty() && parts.canonical && asItStands
+                           ? TLineVerdict::Keep
+                           : WriteMaskedContinuation<Units>(level, parts.tag)};
   }
 
   const TMask mask = MaskOf<Units>(rule, level, parts.value, parent);
@@ -214,9 +244,16 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(std::string_view line, const 
   if (tag == kFormTag) open |= kUnderForm;
   if (tag == kRomnTag || tag == kFoneTag) open |= kUnderVariant;
   Open(level) = open;
-  if ((parent & kUnderHead) && tag == kCharTag) ReadCharacterSet<Units>(parts.value);
   if (level == 0 && tag == kTrailerTag) ended_ = true;
+  return {.verdict = std::nullopt, .parent = parent, .mask = mask};
+}
 
+// Keeps the line as it stands when it can, or builds it again: its value
+// masked, its identifiers renamed, its parts in the canonical form.
+template <class Units>
+QUILLMASK_ALWAYS_INLINE inline TLineVerdict TThoroughLineFilter::KeepOrRebuild(std::string_view line,
+                                                                               const TGedcomLine& parts, TMask mask,
+                                                                               bool asItStands) {
   const bool masked = mask != TMask::None;
   const bool renameXref = !parts.xref.empty() && !value_shapes::IsPlainIdentifier<Units>(parts.xref);
   const bool renameValue = !masked && !parts.value.empty() && Units::At(parts.value.data()) == '@' &&
@@ -231,7 +268,7 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(std::string_view line, const 
   }
 
   rewritten_.clear();
-  AppendLevel<Units>(level);
+  AppendLevel<Units>(parts.level);
   AppendAscii<Units>(" ");
   if (!parts.xref.empty()) {
     AppendPointer<Units>(parts.xref);

@@ -122,13 +122,11 @@ TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Outp
 // The encoding a file's first bytes announce: UTF-16 with a byte order mark,
 // or without one when the file starts with the level "0" as a 16-bit unit.
 // Anything else is read byte by byte, whatever its character set.
-enum class TEncoding { Bytes, Utf16LittleEndian, Utf16BigEndian };
-
-inline TEncoding DetectEncoding(std::string_view start) {
+inline TUnitKind DetectEncoding(std::string_view start) {
   using namespace std::string_view_literals;
-  if (start.starts_with("\xff\xfe"sv) || start.starts_with("0\0"sv)) return TEncoding::Utf16LittleEndian;
-  if (start.starts_with("\xfe\xff"sv) || start.starts_with("\0" "0"sv)) return TEncoding::Utf16BigEndian;
-  return TEncoding::Bytes;
+  if (start.starts_with("\xff\xfe"sv) || start.starts_with("0\0"sv)) return TUnitKind::Utf16LittleEndian;
+  if (start.starts_with("\xfe\xff"sv) || start.starts_with("\0" "0"sv)) return TUnitKind::Utf16BigEndian;
+  return TUnitKind::Byte;
 }
 
 template <class Filter = TGedcomLineFilter, class Output>
@@ -142,10 +140,10 @@ TRunResult AnonymiseStream(IByteSource& input, Output& output, IRunProgress& pro
   }
   const std::string_view alreadyRead(start, got);
   switch (DetectEncoding(alreadyRead)) {
-    case TEncoding::Bytes: return AnonymiseLines<TByteUnits>(input, alreadyRead, output, progress, filter);
-    case TEncoding::Utf16LittleEndian:
+    case TUnitKind::Byte: return AnonymiseLines<TByteUnits>(input, alreadyRead, output, progress, filter);
+    case TUnitKind::Utf16LittleEndian:
       return AnonymiseLines<TUtf16Units<false>>(input, alreadyRead, output, progress, filter);
-    case TEncoding::Utf16BigEndian: return AnonymiseLines<TUtf16Units<true>>(input, alreadyRead, output, progress, filter);
+    case TUnitKind::Utf16BigEndian: return AnonymiseLines<TUtf16Units<true>>(input, alreadyRead, output, progress, filter);
   }
   return {};
 }

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-enum class TUnitKind { Byte, Utf16LittleEndian, Utf16BigEndian };
+#include "UnitKind.h"
 
 constexpr std::size_t kUnitsPerBlock = 64;
 

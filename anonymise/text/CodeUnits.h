@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "BlockScan.h"
+#include "UnitKind.h"
 
 // For the per-line steps of a run, which the compiler would otherwise keep
 // out of line where they are called from two places, and for their rare

@@ -12,6 +12,7 @@
 
 #include "Pseudonyms.h"
 #include "ReferenceAnonymiser.h"
+#include "SipHash.h"
 #include "TempFolder.h"
 #include "TestSupport.h"
 #include "ThoroughLineFilter.h"

@@ -71,9 +71,9 @@ std::string UnmaskedCountViolation(std::string_view input, std::string_view outp
   const std::vector<std::string> copied = ReferenceCopiedLines(input);
   std::uint64_t recounted = 0;
   switch (DetectEncoding(input)) {
-    case TEncoding::Bytes: recounted = CountUnmaskedPieces<TByteUnits>(copied); break;
-    case TEncoding::Utf16LittleEndian: recounted = CountUnmaskedPieces<TUtf16Units<false>>(copied); break;
-    case TEncoding::Utf16BigEndian: recounted = CountUnmaskedPieces<TUtf16Units<true>>(copied); break;
+    case TUnitKind::Byte: recounted = CountUnmaskedPieces<TByteUnits>(copied); break;
+    case TUnitKind::Utf16LittleEndian: recounted = CountUnmaskedPieces<TUtf16Units<false>>(copied); break;
+    case TUnitKind::Utf16BigEndian: recounted = CountUnmaskedPieces<TUtf16Units<true>>(copied); break;
   }
   return counted == recounted ? std::string() : Violation("unmasked count differs from the copied lines'", output);
 }
