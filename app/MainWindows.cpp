@@ -4,7 +4,6 @@
 
 #include <exception>
 
-#include "InOutError.h"
 #include "WideText.h"
 #include "tQuillmask.h"
 #include "uTeksten.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "ConsoleProgress.h"
-#include "InOutError.h"
 #include "RunAnonymisation.h"
+#include "uTeksten.h"
 
 namespace {
 
@@ -86,19 +86,14 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   return line;
 }
 
+// A console has no busy state to show.
 class TConsoleHost final : public IRunHost {
  public:
-  void ShowMessage(const std::string& text) override {
-    std::fprintf(stderr, "quillmask-cli: %s\n", text.c_str());
-    messageShown_ = true;
-  }
   void BeginBusy() override {}
   void EndBusy() override {}
-  bool MessageShown() const { return messageShown_; }
-
- private:
-  bool messageShown_ = false;
 };
+
+void PrintMessage(const std::string& text) { std::fprintf(stderr, "quillmask-cli: %s\n", text.c_str()); }
 
 }  // namespace
 
@@ -123,22 +118,26 @@ int RunCommandLine(const std::vector<std::string>& arguments) {
 
   TConsoleProgress progress(stderr, !line.quiet);
   TConsoleHost host;
-  try {
-    const TRunResult result =
-        RunAnonymisation(line.names[0], line.names[1], progress, host,
-                         TRunOptions{.thorough = line.thorough,
-                                     .pseudonyms = line.pseudonyms,
-                                     .acceptStreamInput = true,
-                                     .dashIsStandardStream = true});
-    if (result.unmaskedLines > 0) {
-      std::fprintf(stderr,
-                   "quillmask-cli: %" PRIu64 " %s met naamdelen of andere persoonsgegevens ongemaskeerd gekopieerd; "
-                   "met --thorough worden ze gemaskeerd.\n",
-                   result.unmaskedLines, result.unmaskedLines == 1 ? "regel" : "regels");
-    }
-  } catch (const EInOutError& error) {
-    std::fprintf(stderr, "quillmask-cli: %s\n", WithFullStop(error.what()).c_str());
-    return kExitInOutError;
+  const TRunResult result = RunAnonymisation(line.names[0], line.names[1], progress, host,
+                                             TRunOptions{.thorough = line.thorough,
+                                                         .pseudonyms = line.pseudonyms,
+                                                         .acceptStreamInput = true,
+                                                         .dashIsStandardStream = true});
+  switch (result.end) {
+    case TRunEnd::Refused:
+      PrintMessage(RefusalMessage(result.refusal));
+      return kExitUsage;
+    case TRunEnd::Failed:
+      PrintMessage(InOutErrorMessage(result.errorNumber));
+      return kExitInOutError;
+    case TRunEnd::Done:
+      break;
   }
-  return host.MessageShown() ? kExitUsage : kExitOk;
+  if (result.unmaskedLines > 0) {
+    std::fprintf(stderr,
+                 "quillmask-cli: %" PRIu64 " %s met naamdelen of andere persoonsgegevens ongemaskeerd gekopieerd; "
+                 "met --thorough worden ze gemaskeerd.\n",
+                 result.unmaskedLines, result.unmaskedLines == 1 ? "regel" : "regels");
+  }
+  return kExitOk;
 }

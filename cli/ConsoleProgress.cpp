@@ -2,15 +2,19 @@
 
 #include <unistd.h>
 
+#include <string>
+
+#include "Duration.h"
+#include "uTeksten.h"
+
 namespace {
 constexpr auto kRefreshInterval = std::chrono::milliseconds(100);
 }
 
 TConsoleProgress::TConsoleProgress(std::FILE* stream, bool wanted)
-    : stream_(stream), live_(wanted && isatty(fileno(stream)) == 1) {
-  read_.reserve(64);
-  written_.reserve(64);
-}
+    : stream_(stream), live_(wanted && isatty(fileno(stream)) == 1) {}
+
+void TConsoleProgress::ShowDefaults() { read_ = written_ = 0; }
 
 void TConsoleProgress::Refresh() {
   sinceClockCheck_ = 0;
@@ -20,13 +24,15 @@ void TConsoleProgress::Refresh() {
   Draw('\r');
 }
 
-void TConsoleProgress::ShowElapsed(std::string_view text) {
-  if (!live_ || text.empty()) return;
+void TConsoleProgress::ShowElapsed(std::uint32_t milliseconds) {
+  if (!live_) return;
   Draw(' ');
-  std::fprintf(stream_, "(%.*s)\n", static_cast<int>(text.size()), text.data());
+  std::fprintf(stream_, "(%s)\n", FormatDuration(milliseconds).c_str());
 }
 
 void TConsoleProgress::Draw(char ending) {
-  std::fprintf(stream_, "\r%s  %s%c", read_.c_str(), written_.c_str(), ending);
+  const std::string read = read_ > 0 ? LinesReadText(read_) : std::string();
+  const std::string written = written_ > 0 ? LinesWrittenText(written_) : std::string();
+  std::fprintf(stream_, "\r%s  %s%c", read.c_str(), written.c_str(), ending);
   std::fflush(stream_);
 }

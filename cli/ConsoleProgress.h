@@ -4,24 +4,26 @@
 // about ten times a second; otherwise nothing is shown.
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
-#include <string>
-#include <string_view>
 
-#include "RunAnonymisation.h"
+#include "RunInterfaces.h"
 
 class TConsoleProgress final : public IRunProgress {
  public:
   TConsoleProgress(std::FILE* stream, bool wanted);
 
-  void ShowLinesRead(std::string_view text) override { Update(read_, text); }
-  void ShowElapsed(std::string_view text) override;
-  void ShowLinesWritten(std::string_view text) override { Update(written_, text); }
+  void ShowDefaults() override;
+  void ShowLinesRead(std::uint64_t lines) override { Update(read_, lines); }
+  void ShowLinesWritten(std::uint64_t lines) override { Update(written_, lines); }
+  // Ends the line with the time in brackets.
+  void ShowElapsed(std::uint32_t milliseconds) override;
 
  private:
-  void Update(std::string& panel, std::string_view text) {
+  // Only the count is kept; it becomes text when the line is drawn.
+  void Update(std::uint64_t& count, std::uint64_t lines) {
     if (!live_) return;
-    panel.assign(text);  // fits the string's reserved room: no allocation
+    count = lines;
     if (++sinceClockCheck_ >= kCallsPerClockCheck) Refresh();
   }
   void Refresh();
@@ -32,5 +34,5 @@ class TConsoleProgress final : public IRunProgress {
   bool live_;
   int sinceClockCheck_ = 0;
   std::chrono::steady_clock::time_point lastDraw_{};
-  std::string read_, written_;
+  std::uint64_t read_ = 0, written_ = 0;  // 0 before the first line: nothing is drawn for it
 };

@@ -1,10 +1,10 @@
 #pragma once
-// Input/output failures of a run. They leave the run as EInOutError, whose
-// text is the one the user reads ("File not found", "I/O error 32", ...).
-// Error numbers are Windows error numbers on every system.
+// Input/output failures of a run. They are thrown as EInOutError with a
+// Windows error number on every system; the run ends with that number
+// (RunInterfaces.h), and the words the user reads for it are the program's
+// own (uTeksten.h). what() only names the number.
 
 #include <stdexcept>
-#include <string>
 
 // The Windows error numbers the program names itself.
 inline constexpr int kErrorFileNotFound = 2;
@@ -22,8 +22,3 @@ class EInOutError : public std::runtime_error {
  private:
   int errorCode_;
 };
-
-// The text of an error as the error box shows it: a full stop is added
-// unless the text is empty or already ends in a character that sorts at or
-// below the full stop (".", "!", ")", ",", "-", a blank, ...).
-std::string WithFullStop(std::string text);

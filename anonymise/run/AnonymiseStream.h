@@ -1,9 +1,9 @@
 #pragma once
 // The body of a run: reads every line of input, filters it, writes what the
-// filter emits with a CR LF line end, and reports each line read and written
-// to progress. Filter is TGedcomLineFilter or TThoroughLineFilter. Output is
-// any type with Write(std::string_view); the run uses its output file, tests
-// and the fuzzer a string.
+// filter emits with a CR LF line end, and reports the lines read and written
+// so far to progress, as numbers, after each line. Filter is TGedcomLineFilter
+// or TThoroughLineFilter. Output is any type with Write(std::string_view); the
+// run uses its output file, tests and the fuzzer a string.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,11 +12,10 @@
 #include <type_traits>
 
 #include "ByteSource.h"
-#include "CountText.h"
 #include "GedcomLineFilter.h"
 #include "LineReader.h"
 #include "MaskRules.h"
-#include "RunAnonymisation.h"
+#include "RunInterfaces.h"
 #include "ThoroughLineFilter.h"
 
 // The default run's count for a kept line that the line model read with CRs
@@ -44,8 +43,8 @@ TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Outp
   // Of a size known here, so that writing it copies a few bytes in place.
   constexpr std::string_view lineEnd = Units::kCrLf;
   TLineReader<Units> reader(input, alreadyRead, Filter::kLineEnds);
-  TCountText read("gelezen : ");
-  TCountText written("geschreven : ");
+  std::uint64_t linesRead = 0;
+  std::uint64_t linesWritten = 0;
   TRunResult result;
 
   // Kept lines whose input bytes, CR LF included, are already what the
@@ -83,8 +82,7 @@ TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Outp
   // withStrayCrs: as in TNextLine; a null view for the lines of the fast path,
   // so that they pay nothing for it.
   auto process = [&](const TLine& line, std::string_view withStrayCrs) QUILLMASK_ALWAYS_INLINE {
-    read.Increment();
-    progress.ShowLinesRead(read.Text());
+    progress.ShowLinesRead(++linesRead);
     switch (filter.template FilterLine<Units>(line.text, line.mayHoldMarker)) {
       case TLineVerdict::Drop:
         return;
@@ -104,8 +102,7 @@ TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Outp
         }
         break;
     }
-    written.Increment();
-    progress.ShowLinesWritten(written.Text());
+    progress.ShowLinesWritten(++linesWritten);
   };
 
   TNextLine line;

@@ -1,10 +1,11 @@
 #include "RunAnonymisation.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "AnonymiseStream.h"
-#include "Duration.h"
 #include "FileStreams.h"
+#include "InOutError.h"
 #include "SystemRandom.h"
 #include "TickCount.h"
 
@@ -35,14 +36,15 @@ struct TEnds {
   bool standardOutput = false;
 };
 
-const char* ValidationMessage(const std::string& inputName, const std::string& outputName,
-                              const TRunOptions& options, TEnds ends) {
-  if (!ends.standardInput && !IsInput(inputName, options)) return "Er is geen bestand opgegeven om te openen.";
-  if (Trimmed(outputName).empty()) return "Er is geen bestand opgegeven om de gegevens op te slaan.";
+// The first thing wrong with the names, if anything is.
+std::optional<TRefusal> Refusal(const std::string& inputName, const std::string& outputName,
+                                const TRunOptions& options, TEnds ends) {
+  if (!ends.standardInput && !IsInput(inputName, options)) return TRefusal::NoInput;
+  if (Trimmed(outputName).empty()) return TRefusal::NoOutput;
   if (!ends.standardInput && !ends.standardOutput && Trimmed(inputName) == Trimmed(outputName)) {
-    return "Beide bestanden hebben dezelfde naam.";
+    return TRefusal::SameNames;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 class TBusyGuard {
@@ -56,21 +58,9 @@ class TBusyGuard {
   IRunHost& host_;
 };
 
-}  // namespace
-
-TRunResult RunAnonymisation(const std::string& inputName, const std::string& outputName, IRunProgress& progress,
-                            IRunHost& host, const TRunOptions& options) {
-  const TEnds ends{.standardInput = options.dashIsStandardStream && inputName == "-",
-                   .standardOutput = options.dashIsStandardStream && outputName == "-"};
-  progress.ShowLinesRead({});
-  progress.ShowElapsed({});
-  progress.ShowLinesWritten({});
-  if (const char* message = ValidationMessage(inputName, outputName, options, ends)) {
-    host.ShowMessage(message);
-    return {};
-  }
-
-  TBusyGuard busy(host);
+// The run between the two files, which are closed when it returns or throws.
+TRunResult RunOnFiles(const std::string& inputName, const std::string& outputName, TEnds ends,
+                      IRunProgress& progress, const TRunOptions& options) {
   const std::uint32_t startTick = TickCountNow();
   TInputFile input = ends.standardInput ? TInputFile(TStandardStream()) : TInputFile(inputName);
   TOutputFile output = ends.standardOutput ? TOutputFile(TStandardStream()) : TOutputFile(outputName);
@@ -82,6 +72,25 @@ TRunResult RunAnonymisation(const std::string& inputName, const std::string& out
           : AnonymiseStream(input, output, progress, TThoroughLineFilter(SystemRandomKey()));
   input.Close();
   output.Close();
-  progress.ShowElapsed(FormatDuration(TicksBetween(startTick, TickCountNow())));
+  progress.ShowElapsed(TicksBetween(startTick, TickCountNow()));
   return result;
+}
+
+}  // namespace
+
+TRunResult RunAnonymisation(const std::string& inputName, const std::string& outputName, IRunProgress& progress,
+                            IRunHost& host, const TRunOptions& options) {
+  const TEnds ends{.standardInput = options.dashIsStandardStream && inputName == "-",
+                   .standardOutput = options.dashIsStandardStream && outputName == "-"};
+  progress.ShowDefaults();
+  if (const std::optional<TRefusal> refusal = Refusal(inputName, outputName, options, ends)) {
+    return {.end = TRunEnd::Refused, .refusal = *refusal};
+  }
+
+  const TBusyGuard busy(host);
+  try {
+    return RunOnFiles(inputName, outputName, ends, progress, options);
+  } catch (const EInOutError& error) {
+    return {.end = TRunEnd::Failed, .errorNumber = error.ErrorCode()};
+  }
 }

@@ -114,6 +114,7 @@ TEST(Cli, ExitStatusAndMessages) {
   TTempFolder folder;
   const std::string input = folder / "in.ged";
   WriteFile(input, "0 HEAD\r\n1 NAME Jan\r\n");
+  fs::create_directory(folder / "map");
   struct {
     std::vector<std::string> args;
     int exitCode;
@@ -125,6 +126,7 @@ TEST(Cli, ExitStatusAndMessages) {
       {{input, input}, 2, "quillmask-cli: Beide bestanden hebben dezelfde naam.\n"},
       {{input, "/dev/full"}, 1, "quillmask-cli: I/O error 112.\n"},
       {{input, folder / "no/such/out.ged"}, 1, "quillmask-cli: Invalid filename.\n"},
+      {{input, folder / "map"}, 1, "quillmask-cli: File access denied.\n"},
       {{input}, 2, ""},
       {{"--bogus", "a", "b"}, 2, ""},
   };

@@ -48,24 +48,28 @@ class TFifoWriter {
 TEST_F(RunTest, FifoIsAnInputOnlyWhenAskedFor) {
   const std::string fifo = folder / "pijp.ged";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  TRunResult result;
   {
     TFifoWriter writer(fifo, kFamily);
-    Run(fifo, output);
+    result = Run(fifo, output);
   }
-  EXPECT_EQ(host.messages, std::vector<std::string>{"Er is geen bestand opgegeven om te openen."});
+  EXPECT_EQ(result.end, TRunEnd::Refused);
+  EXPECT_EQ(result.refusal, TRefusal::NoInput);
   EXPECT_FALSE(fs::exists(output));
 
   TRecordingHost streamHost;
   {
     TFifoWriter writer(fifo, kFamily);
-    RunAnonymisation(fifo, output, progress, streamHost, TRunOptions{.acceptStreamInput = true});
+    result = RunAnonymisation(fifo, output, progress, streamHost, TRunOptions{.acceptStreamInput = true});
   }
-  EXPECT_TRUE(streamHost.messages.empty());
+  EXPECT_EQ(result.end, TRunEnd::Done);
   EXPECT_EQ(ReadFile(output), ReferenceAnonymise(kFamily));
 
   // A device may never end, asked for or not.
-  RunAnonymisation("/dev/null", folder / "apparaat.ged", progress, streamHost, TRunOptions{.acceptStreamInput = true});
-  EXPECT_EQ(streamHost.messages, std::vector<std::string>{"Er is geen bestand opgegeven om te openen."});
+  result = RunAnonymisation("/dev/null", folder / "apparaat.ged", progress, streamHost,
+                            TRunOptions{.acceptStreamInput = true});
+  EXPECT_EQ(result.end, TRunEnd::Refused);
+  EXPECT_EQ(result.refusal, TRefusal::NoInput);
 }
 
 TEST_F(RunTest, OutputThatIsTheInputUnderAnotherNameFailsAsSharingViolation) {
@@ -76,7 +80,7 @@ TEST_F(RunTest, OutputThatIsTheInputUnderAnotherNameFailsAsSharingViolation) {
   fs::current_path(folder.Path());
   for (const std::string& other :
        {std::string("./family.ged"), folder / "sub/../family.ged", folder / "link.ged", folder / "hard.ged"}) {
-    EXPECT_EQ(FailingRun(input, other), "I/O error 32") << other;
+    EXPECT_EQ(FailingRun(input, other), kErrorSharingViolation) << other;
     EXPECT_EQ(ReadFile(input), kFamily) << other;
   }
   fs::current_path(cwd);
@@ -87,7 +91,7 @@ TEST_F(RunTest, InputLockedByAWriterIsASharingViolationAndTheOutputIsNotTouched)
   struct flock lock {};
   lock.l_type = F_WRLCK;
   ASSERT_EQ(fcntl(writer, F_OFD_SETLK, &lock), 0);
-  EXPECT_EQ(FailingRun(input, output), "I/O error 32");
+  EXPECT_EQ(FailingRun(input, output), kErrorSharingViolation);
   EXPECT_FALSE(fs::exists(output));
   close(writer);
 }
@@ -95,13 +99,13 @@ TEST_F(RunTest, InputLockedByAWriterIsASharingViolationAndTheOutputIsNotTouched)
 TEST_F(RunTest, ReadOnlyOutputIsAccessDeniedEvenForRoot) {
   WriteFile(output, "keep me");
   fs::permissions(output, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  EXPECT_EQ(FailingRun(input, output), "File access denied");
+  EXPECT_EQ(FailingRun(input, output), kErrorAccessDenied);
   EXPECT_EQ(ReadFile(output), "keep me");
   EXPECT_EQ(ReadFile(input), kFamily);
 }
 
 TEST_F(RunTest, FullDeviceIsADiskFull) {
-  EXPECT_EQ(FailingRun(input, "/dev/full"), "I/O error 112");
+  EXPECT_EQ(FailingRun(input, "/dev/full"), kErrorDiskFull);
   EXPECT_EQ(ReadFile(input), kFamily);
 }
 
@@ -118,15 +122,15 @@ TEST_F(RunTest, FailureDuringTheStreamKeepsWhatWasWrittenBeforeIt) {
   rlimit limited = saved;
   limited.rlim_cur = 200'000;
   setrlimit(RLIMIT_FSIZE, &limited);
-  const std::string error = FailingRun(input, output);
+  const int error = FailingRun(input, output);
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, savedSignal);
 
-  EXPECT_EQ(error, "I/O error 223");
+  EXPECT_EQ(error, 223);  // ERROR_FILE_TOO_LARGE
   const std::string written = ReadFile(output);
   EXPECT_GT(written.size(), 0U);
   EXPECT_EQ(written, expected.substr(0, written.size()));
-  EXPECT_EQ(progress.elapsed, std::vector<std::string>{""});
+  EXPECT_TRUE(progress.elapsed.empty());
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(RunTest, OutputThatIsTheInputUnderAnotherNameFailsAsSharingViolation) {
   fs::current_path(folder.Path());
   for (const std::string& other : {folder / "FAMILY.GED", folder / "Family.ged", folder / "sub\\..\\family.ged",
                                    std::string(".\\family.ged"), folder / "hard.ged"}) {
-    EXPECT_EQ(FailingRun(input, other), "I/O error 32") << other;
+    EXPECT_EQ(FailingRun(input, other), kErrorSharingViolation) << other;
     EXPECT_EQ(ReadFile(input), kFamily) << other;
   }
   fs::current_path(cwd);
@@ -43,7 +43,7 @@ TEST_F(RunTest, InputOpenedByAnotherWriterIsASharingViolationAndTheOutputIsNotCr
   const THandle writer(CreateFileW(PathOf(input).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   ASSERT_NE(writer.get(), INVALID_HANDLE_VALUE);
-  EXPECT_EQ(FailingRun(input, output), "I/O error 32");
+  EXPECT_EQ(FailingRun(input, output), kErrorSharingViolation);
   EXPECT_FALSE(fs::exists(PathOf(output)));
   EXPECT_EQ(ReadFile(input), kFamily);
 }
@@ -59,7 +59,7 @@ TEST_F(RunTest, ReadOnlyOutputIsAccessDenied) {
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
     if (probe.get() != INVALID_HANDLE_VALUE) GTEST_SKIP() << "this Wine writes read-only files (run as root?)";
   }
-  EXPECT_EQ(FailingRun(input, output), "File access denied");
+  EXPECT_EQ(FailingRun(input, output), kErrorAccessDenied);
   EXPECT_EQ(ReadFile(output), "keep me");
   EXPECT_EQ(ReadFile(input), kFamily);
 }
@@ -69,8 +69,7 @@ TEST_F(RunTest, NamesOutsideTheAnsiCodePage) {
   const std::string in = folder / "Geneviève Ærø.ged";
   const std::string out = folder / "Ελένη 名前.ged";
   WriteFile(in, kFamily);
-  Run(in, out);
-  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(Run(in, out).end, TRunEnd::Done);
   EXPECT_EQ(ReadFile(out), ReferenceAnonymise(kFamily));
   std::set<std::wstring> names;
   for (const auto& entry : fs::directory_iterator(folder.Path())) names.insert(entry.path().filename().wstring());
@@ -81,7 +80,7 @@ TEST_F(RunTest, NamesOutsideTheAnsiCodePage) {
 // fail as a full disk does, with the same system error.
 TEST_F(RunTest, FullDiskUnderWine) {
   if (!UnderWine()) GTEST_SKIP() << "Windows has no device that is always full";
-  EXPECT_EQ(FailingRun(input, "Z:\\dev\\full"), "I/O error 112");
+  EXPECT_EQ(FailingRun(input, "Z:\\dev\\full"), kErrorDiskFull);
   EXPECT_EQ(ReadFile(input), kFamily);
 }
 

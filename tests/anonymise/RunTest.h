@@ -22,16 +22,12 @@ class RunTest : public testing::Test {
   TRecordingHost host;
 
   void SetUp() override { WriteFile(input, kFamily); }
-  void Run(const std::string& in, const std::string& out) { RunAnonymisation(in, out, progress, host); }
-  // Runs and returns the text of the input/output error it ends with.
-  std::string FailingRun(const std::string& in, const std::string& out) {
-    try {
-      Run(in, out);
-    } catch (const EInOutError& error) {
-      EXPECT_EQ(host.busyDepth, 0) << "busy state must end";
-      return error.what();
-    }
-    ADD_FAILURE() << "run succeeded";
-    return {};
+  TRunResult Run(const std::string& in, const std::string& out) { return RunAnonymisation(in, out, progress, host); }
+  // Runs and returns the Windows error number of the failure it ends with.
+  int FailingRun(const std::string& in, const std::string& out) {
+    const TRunResult result = Run(in, out);
+    EXPECT_EQ(result.end, TRunEnd::Failed);
+    EXPECT_EQ(host.busyDepth, 0) << "busy state must end";
+    return result.errorNumber;
   }
 };

@@ -4,6 +4,7 @@
 // recorders for what a run reports.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -12,7 +13,7 @@
 
 #include "AnonymiseStream.h"
 #include "ByteSource.h"
-#include "RunAnonymisation.h"
+#include "RunInterfaces.h"
 
 // The key a test renames identifiers under (a run draws its own).
 inline constexpr TThoroughLineFilter::TKey kIdentifierKey{0x1DE171F1E5, 0x4B3A};
@@ -37,21 +38,28 @@ struct TStringOutput {
   void Write(std::string_view text) { bytes += text; }
 };
 
-// Keeps every text shown, in order, panel by panel.
+// Keeps every number shown, in order, panel by panel; ShowDefaults empties
+// the panels.
 class TRecordingProgress final : public IRunProgress {
  public:
-  std::vector<std::string> read, elapsed, written;
-  void ShowLinesRead(std::string_view text) override { read.emplace_back(text); }
-  void ShowElapsed(std::string_view text) override { elapsed.emplace_back(text); }
-  void ShowLinesWritten(std::string_view text) override { written.emplace_back(text); }
+  std::vector<std::uint64_t> read, written;
+  std::vector<std::uint32_t> elapsed;
+  int defaultsShown = 0;
+  void ShowDefaults() override {
+    ++defaultsShown;
+    read.clear();
+    written.clear();
+    elapsed.clear();
+  }
+  void ShowLinesRead(std::uint64_t lines) override { read.push_back(lines); }
+  void ShowElapsed(std::uint32_t milliseconds) override { elapsed.push_back(milliseconds); }
+  void ShowLinesWritten(std::uint64_t lines) override { written.push_back(lines); }
 };
 
 class TRecordingHost final : public IRunHost {
  public:
-  std::vector<std::string> messages;
   int busyDepth = 0;
   int busyCalls = 0;
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void BeginBusy() override {
     ++busyDepth;
     ++busyCalls;

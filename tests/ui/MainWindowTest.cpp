@@ -322,7 +322,7 @@ void MainWindowTest::startUpAndActivation() {
   QCOMPARE(Field("edtBestandOpenen").text(), "/data/stamboom.ged");
 
   // Coming back from another window, or being shown again, is no new activation.
-  StatusBar().ShowLinesRead("gelezen : 3");
+  StatusBar().ShowLinesRead(3);
   Field("edtBestandOpenen").setText("/data/ander.ged");
   WriteProgramValue("Email", "ander@example.com");
   const std::string mailAddress = MailAddress;
@@ -431,7 +431,7 @@ void MainWindowTest::droppedFile() {
   QDir(folder_->path()).mkdir("map");
   TfrmQuillmask& window = ShowWindow({"quillmask", "eerder.ged"});
   const QString before = Field("edtBestandOpenen").text();
-  StatusBar().ShowLinesRead("gelezen : 9");
+  StatusBar().ShowLinesRead(9);
   QMimeData data;
   QList<QUrl> dragged;
   for (const QString& url : urls) {
@@ -466,8 +466,8 @@ void MainWindowTest::openen() {
   const QString chosen = folder_->filePath("stamboom/familie.ged");
   WriteFile(chosen, kThreeLines);
   ShowWindow({"quillmask", "eerder.ged"});
-  StatusBar().ShowLinesRead("gelezen : 9");
-  StatusBar().ShowElapsed("00:00:00:01");
+  StatusBar().ShowLinesRead(9);
+  StatusBar().ShowElapsed(1000);
 
   QStringList statusDuringDialog;
   TModalAnswer answer([&](QWidget& modal) {
@@ -509,7 +509,7 @@ void MainWindowTest::opslaan() {
   QFETCH(QString, typed);
   QFETCH(QString, output);
   ShowWindow();
-  StatusBar().ShowLinesWritten("geschreven : 9");
+  StatusBar().ShowLinesWritten(9);
 
   QStringList statusDuringDialog;
   TModalAnswer answer([&](QWidget& modal) {
@@ -608,7 +608,7 @@ void MainWindowTest::validationMessages() {
   ShowWindow();
   Field("edtBestandOpenen").setText(input.isEmpty() ? input : QDir(folder_->path()).absoluteFilePath(input));
   Field("edtBestandOpslaan").setText(output.isEmpty() ? output : folder_->filePath(output));
-  StatusBar().ShowLinesRead("gelezen : 9");
+  StatusBar().ShowLinesRead(9);
 
   TBoxSeen seen;
   TModalAnswer answer([&](QWidget& box) { seen = ReadAndClose(box); });
@@ -680,17 +680,18 @@ void MainWindowTest::runIsBusyWhileItLasts() {
   struct TBusyWatch final : IRunProgress {
     TStatusBar* bar;
     QList<bool> busy;
-    void ShowLinesRead(std::string_view text) override {
-      bar->ShowLinesRead(text);
-      if (!text.empty()) busy << IsBusy();
+    void ShowDefaults() override { bar->ShowDefaults(); }
+    void ShowLinesRead(std::uint64_t lines) override {
+      bar->ShowLinesRead(lines);
+      busy << IsBusy();
     }
-    void ShowElapsed(std::string_view text) override {
-      bar->ShowElapsed(text);
-      if (!text.empty()) busy << IsBusy();
+    void ShowElapsed(std::uint32_t milliseconds) override {
+      bar->ShowElapsed(milliseconds);
+      busy << IsBusy();
     }
-    void ShowLinesWritten(std::string_view text) override {
-      bar->ShowLinesWritten(text);
-      if (!text.empty()) busy << IsBusy();
+    void ShowLinesWritten(std::uint64_t lines) override {
+      bar->ShowLinesWritten(lines);
+      busy << IsBusy();
     }
   } watch;
   watch.bar = &StatusBar();

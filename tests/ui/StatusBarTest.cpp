@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -18,29 +19,31 @@ namespace {
 // A run shows its progress at least this often, in milliseconds.
 constexpr qint64 kMostBetweenPaints = 50;
 
-// A run's host without a window: messages are collected.
+// A run's host without a window.
 class TQuietHost final : public IRunHost {
  public:
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void BeginBusy() override {}
   void EndBusy() override {}
-  std::vector<std::string> messages;
 };
 
 // Passes every call on to the bar, then notes what the bar shows.
 class TRecordingProgress final : public IRunProgress {
  public:
   explicit TRecordingProgress(TStatusBar& bar) : bar_(bar) {}
-  void ShowLinesRead(std::string_view text) override {
-    bar_.ShowLinesRead(text);
+  void ShowDefaults() override {
+    bar_.ShowDefaults();
     Record();
   }
-  void ShowElapsed(std::string_view text) override {
-    bar_.ShowElapsed(text);
+  void ShowLinesRead(std::uint64_t lines) override {
+    bar_.ShowLinesRead(lines);
     Record();
   }
-  void ShowLinesWritten(std::string_view text) override {
-    bar_.ShowLinesWritten(text);
+  void ShowElapsed(std::uint32_t milliseconds) override {
+    bar_.ShowElapsed(milliseconds);
+    Record();
+  }
+  void ShowLinesWritten(std::uint64_t lines) override {
+    bar_.ShowLinesWritten(lines);
     Record();
   }
   QList<QStringList> shown;
@@ -124,35 +127,31 @@ void StatusBarTest::layout() {
 
 void StatusBarTest::texts_data() {
   QTest::addColumn<int>("panel");
-  QTest::addColumn<QString>("text");
+  QTest::addColumn<quint64>("number");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("read") << 0 << "gelezen : 12" << "  gelezen : 12";
-  QTest::newRow("read, default") << 0 << "" << kDefaultRead;
-  QTest::newRow("elapsed") << 1 << "00:01:02:03" << "  00:01:02:03";
-  QTest::newRow("elapsed, default") << 1 << "" << kDefaultElapsed;
-  QTest::newRow("written") << 2 << "geschreven : 7" << "  geschreven : 7";
-  QTest::newRow("written, default") << 2 << "" << kDefaultWritten;
-  QTest::newRow("blank text") << 0 << " " << "   ";
-  // Texts of every length are kept whole.
-  for (int length : {1, 2, 3, 4, 7, 8, 15, 16, 31, 32, 33, 62, 63, 200}) {
-    QString text;
-    for (int i = 0; i < length; ++i) text += QChar('a' + i % 26);
-    QTest::addRow("%d bytes", length) << 2 << text << "  " + text;
+  QTest::newRow("read") << 0 << quint64{12} << "  gelezen : 12";
+  QTest::newRow("elapsed") << 1 << quint64{3'723'000} << "  00:01:02:03";
+  QTest::newRow("elapsed, below a second") << 1 << quint64{999} << "  00:00:00:00";
+  QTest::newRow("written") << 2 << quint64{7} << "  geschreven : 7";
+  // Counts of every length are kept whole.
+  for (const quint64 count : {quint64{1}, quint64{99}, quint64{100}, quint64{99'999'999}, quint64{100'000'000},
+                              quint64{UINT64_MAX}}) {
+    QTest::addRow("%llu lines read", count) << 0 << count << "  gelezen : " + QString::number(count);
+    QTest::addRow("%llu lines written", count) << 2 << count << "  geschreven : " + QString::number(count);
   }
 }
 
 void StatusBarTest::texts() {
   QFETCH(int, panel);
-  QFETCH(QString, text);
+  QFETCH(quint64, number);
   QFETCH(QString, shown);
   QWidget parent;
   TStatusBar bar(&parent);
-  const std::string bytes = text.toStdString();
   const QStringList before = {bar.PanelText(0), bar.PanelText(1), bar.PanelText(2)};
   switch (panel) {
-    case 0: bar.ShowLinesRead(bytes); break;
-    case 1: bar.ShowElapsed(bytes); break;
-    case 2: bar.ShowLinesWritten(bytes); break;
+    case 0: bar.ShowLinesRead(number); break;
+    case 1: bar.ShowElapsed(static_cast<std::uint32_t>(number)); break;
+    case 2: bar.ShowLinesWritten(number); break;
   }
   for (int i = 0; i < TStatusBar::kPanelCount; ++i) QCOMPARE(bar.PanelText(i), i == panel ? shown : before[i]);
 }
@@ -160,10 +159,10 @@ void StatusBarTest::texts() {
 void StatusBarTest::resetShowsDefaultsExactly() {
   QWidget parent;
   TStatusBar bar(&parent);
-  bar.ShowLinesRead("gelezen : 3");
-  bar.ShowElapsed("00:00:00:01");
-  bar.ShowLinesWritten("geschreven : 3");
-  ResetStatusTexts(bar);
+  bar.ShowLinesRead(3);
+  bar.ShowElapsed(1000);
+  bar.ShowLinesWritten(3);
+  bar.ShowDefaults();
   QCOMPARE(bar.PanelText(0), kDefaultRead);
   QCOMPARE(bar.PanelText(1), kDefaultElapsed);
   QCOMPARE(bar.PanelText(2), kDefaultWritten);
@@ -197,12 +196,13 @@ void StatusBarTest::runShowsEveryLine() {
   TRecordingProgress progress(bar);
   TQuietHost host;
 
-  RunAnonymisation(input.toStdString(), folder.filePath("out.ged").toStdString(), progress, host);
+  const TRunResult result =
+      RunAnonymisation(input.toStdString(), folder.filePath("out.ged").toStdString(), progress, host);
 
-  QVERIFY(host.messages.empty());
-  QCOMPARE(progress.shown.size(), 3 + 6 + 1);
-  QCOMPARE(progress.shown[2], (QStringList{kDefaultRead, kDefaultElapsed, kDefaultWritten}));
-  const QList<QStringList> lines(progress.shown.begin() + 3, progress.shown.begin() + 9);
+  QVERIFY(result.end == TRunEnd::Done);
+  QCOMPARE(progress.shown.size(), 1 + 6 + 1);
+  QCOMPARE(progress.shown[0], (QStringList{kDefaultRead, kDefaultElapsed, kDefaultWritten}));
+  const QList<QStringList> lines(progress.shown.begin() + 1, progress.shown.begin() + 7);
   const QList<QStringList> expected = {
       {"  gelezen : 1", kDefaultElapsed, kDefaultWritten},      {"  gelezen : 1", kDefaultElapsed, "  geschreven : 1"},
       {"  gelezen : 2", kDefaultElapsed, "  geschreven : 1"},   {"  gelezen : 2", kDefaultElapsed, "  geschreven : 2"},
@@ -262,13 +262,12 @@ void StatusBarTest::slowLinesStillPaint() {
 
   QElapsedTimer timer;
   timer.start();
-  for (int line = 1; line <= kLines; ++line) {
-    const std::string count = std::to_string(line);
-    bar.ShowLinesRead("gelezen : " + count);
+  for (std::uint64_t line = 1; line <= kLines; ++line) {
+    bar.ShowLinesRead(line);
     const auto lineEnd = std::chrono::steady_clock::now() + kPerLine;
     while (std::chrono::steady_clock::now() < lineEnd) {
     }
-    bar.ShowLinesWritten("geschreven : " + count);
+    bar.ShowLinesWritten(line);
   }
   const qint64 milliseconds = timer.elapsed();
 

@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "ProgramInfo.h"
+#include "RunAnonymisation.h"
 #include "StoreBudget.h"
 #include "tHelp.h"
 #include "uTeksten.h"
@@ -320,7 +321,7 @@ void TfrmQuillmask::dropEvent(QDropEvent* event) {
 }
 
 void TfrmQuillmask::FormDragDrop(const QString& file) {
-  ResetStatusTexts(*sbarQuillmask);
+  sbarQuillmask->ShowDefaults();
   edtBestandOpenen->setText(AbsoluteName(file));
 }
 
@@ -334,7 +335,7 @@ void TfrmQuillmask::showEvent(QShowEvent* event) {
 void TfrmQuillmask::FormActivate() {
   activated_ = true;
   sbarQuillmask->LayoutStatusPanels();
-  ResetStatusTexts(*sbarQuillmask);
+  sbarQuillmask->ShowDefaults();
   {
     const TStoreBudgetScope storeWork(startUpStoreBudget_);
     MailAddress = ReadMailAddress();
@@ -353,7 +354,7 @@ QString TfrmQuillmask::AbsoluteName(const QString& name) const {
 }
 
 void TfrmQuillmask::tbtnOpenenClick() {
-  ResetStatusTexts(*sbarQuillmask);
+  sbarQuillmask->ShowDefaults();
   QFileDialog odlgQuillmask(this, kOpenDialogTitle);
   PrepareDialog(odlgQuillmask, "odlgQuillmask");
   odlgQuillmask.setAcceptMode(QFileDialog::AcceptOpen);
@@ -362,7 +363,7 @@ void TfrmQuillmask::tbtnOpenenClick() {
 }
 
 void TfrmQuillmask::tbtnOpslaanClick() {
-  ResetStatusTexts(*sbarQuillmask);
+  sbarQuillmask->ShowDefaults();
   TSaveDialog sdlgQuillmask(this, kSaveDialogTitle);
   PrepareDialog(sdlgQuillmask, "sdlgQuillmask");
   sdlgQuillmask.setAcceptMode(QFileDialog::AcceptSave);
@@ -370,7 +371,8 @@ void TfrmQuillmask::tbtnOpslaanClick() {
   if (sdlgQuillmask.exec() == QDialog::Accepted) TakeChosenFile(sdlgQuillmask, *edtBestandOpslaan);
 }
 
-// A default run that copied identifying values says so, and how to mask them.
+// A refused run says why in the plain box, a failed one in the error box. A
+// default run that copied identifying values says so, and how to mask them.
 void TfrmQuillmask::tbtnUitvoerenClick() {
   ClearUpperVectorRegisters();
   const TRunResult result = RunAnonymisation(FileName(*edtBestandOpenen), FileName(*edtBestandOpslaan),
@@ -378,6 +380,11 @@ void TfrmQuillmask::tbtnUitvoerenClick() {
                                              {.thorough = pmnuQuillmaskGrondig->isChecked(),
                                               .pseudonyms = pmnuQuillmaskSchuilnamen->isEnabled() &&
                                                             pmnuQuillmaskSchuilnamen->isChecked()});
+  switch (result.end) {
+    case TRunEnd::Refused: return ShowMessage(RefusalMessage(result.refusal));
+    case TRunEnd::Failed: return ShowErrorBox(QString::fromStdString(InOutErrorMessage(result.errorNumber)));
+    case TRunEnd::Done: break;
+  }
   if (result.unmaskedLines > 0) ShowMessage(UnmaskedLinesMessage(result.unmaskedLines));
 }
 

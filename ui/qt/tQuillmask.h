@@ -20,7 +20,7 @@
 
 #include <string>
 
-#include "RunAnonymisation.h"
+#include "RunInterfaces.h"
 #include "StoreBudget.h"
 
 class QAction;
@@ -55,9 +55,11 @@ class TfrmQuillmask final : public QWidget, public IRunHost {
   // QCoreApplication::arguments() gives them.
   explicit TfrmQuillmask(QStringList commandLine, QWidget* parent = nullptr);
 
-  // The run's host: the plain message box, and the application-wide wait
-  // cursor, restored with the window repainted at once.
-  void ShowMessage(const std::string& text) override;
+  // The plain message box.
+  void ShowMessage(const std::string& text);
+
+  // The run's host: the application-wide wait cursor, restored with the
+  // window repainted at once.
   void BeginBusy() override;
   void EndBusy() override;
 

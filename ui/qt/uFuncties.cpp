@@ -11,27 +11,18 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
-#include <cstring>
+#include <string>
+#include <string_view>
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
 
-#include "CopyBytes.h"
-#include "InOutError.h"
 #include "uTeksten.h"
 #include "uWindowPlace.h"
 
 namespace {
 
-constexpr int kDesignWidths[TStatusBar::kPanelCount] = {123, 90, 123};
-// The defaults are these words after two spaces; before the first change
-// the panels show them without the spaces.
-constexpr std::string_view kDefaultWords[TStatusBar::kPanelCount] = {
-    kStatusDefaultWords[0], kStatusDefaultWords[1], kStatusDefaultWords[2]};
-constexpr std::string_view kIndent = kStatusIndent;
-// The widest words a run puts in each panel.
-constexpr std::string_view kWidestWords[TStatusBar::kPanelCount] = {"gelezen : 99999999", "49:23:59:59",
-                                                                    "geschreven : 99999999"};
+constexpr std::array<int, TStatusBar::kPanelCount> kDesignWidths = {123, 90, 123};
 constexpr int kPanelGap = 2;  // between the sunken frames of two panels
 constexpr int kTopMargin = 2;
 constexpr int kSmallestPixelHeight = 6;
@@ -40,66 +31,50 @@ QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A count changes in its last digits just before the call. Its last two bytes
-// are moved one by one: a byte load takes a byte that is still on its way to
-// the cache straight from the processor's store queue, where a wider load
-// overlapping it would have to wait.
-[[gnu::always_inline]] inline void CopyText(char* to, std::string_view text) {
-  const std::size_t count = text.size();
-  if (count >= 2) {
-    CopyBytes(to, text.data(), count - 2);
-    to[count - 2] = text[count - 2];
-    to[count - 1] = text[count - 1];
-  } else if (count == 1) {
-    to[0] = text[0];
-  }
-}
-
 QScreen* ScreenOf(const QWidget* window) {
   return window ? window->screen() : QGuiApplication::primaryScreen();
 }
 
 }  // namespace
 
-TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
-  for (int i = 0; i < kPanelCount; ++i) {
-    TPanel& panel = panels_[i];
-    panel.defaultWords = kDefaultWords[i];
-    panel.length = panel.defaultWords.size();
-    CopyText(panel.words.data(), panel.defaultWords);
-    panel.designText = true;
-    panel.width = kDesignWidths[i];
-  }
+TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent), widths_(kDesignWidths) {}
+
+void TStatusBar::ShowDefaults() {
+  texts_.ShowDefaults();
+  Changed();
 }
 
-void TStatusBar::ShowLinesRead(std::string_view text) { Show(panels_[0], text); }
-void TStatusBar::ShowElapsed(std::string_view text) { Show(panels_[1], text); }
-void TStatusBar::ShowLinesWritten(std::string_view text) { Show(panels_[2], text); }
-
-void TStatusBar::Show(TPanel& panel, std::string_view text) {
-  const std::string_view words = text.empty() ? panel.defaultWords : text;
-  if (words.size() > panel.words.size()) {
-    ShowLong(panel, words);
-  } else {
-    CopyText(panel.words.data(), words);
-    panel.length = words.size();
-  }
-  panel.designText = false;
-  if (!paintRequested_) RequestPaint();
-  RepaintIfDue();
+void TStatusBar::ShowLinesRead(std::uint64_t lines) {
+  texts_.ShowLinesRead(lines);
+  Changed();
 }
 
-// Longer than any count: not worth keeping out of the heap.
-void TStatusBar::ShowLong(TPanel& panel, std::string_view words) {
-  panel.longWords.assign(words);
-  panel.length = kInLongWords;
+void TStatusBar::ShowElapsed(std::uint32_t milliseconds) {
+  texts_.ShowElapsed(milliseconds);
+  Changed();
+}
+
+void TStatusBar::ShowLinesWritten(std::uint64_t lines) {
+  texts_.ShowLinesWritten(lines);
+  Changed();
+}
+
+void TStatusBar::Changed() {
+  if (!paintRequested_) {
+    paintRequested_ = true;
+    update();
+  }
+  // More than one paint per display frame can never be seen, and each one
+  // costs as much as thousands of lines.
+  if (frames_.FramePassed()) {
+    repaint();
+    ClearUpperVectorRegisters();
+  }
 }
 
 void TStatusBar::LayoutStatusPanels() {
   const int barWidth = width();
-  panels_[0].width = barWidth * 3 / 8;
-  panels_[1].width = barWidth * 2 / 8;
-  panels_[2].width = barWidth * 3 / 8;
+  widths_ = {barWidth * 3 / 8, barWidth * 2 / 8, barWidth * 3 / 8};
   FitFont();
   update();
 }
@@ -107,13 +82,18 @@ void TStatusBar::LayoutStatusPanels() {
 void TStatusBar::FitFont() {
   QFont smaller = font();
   if (smaller.pixelSize() <= 0) smaller.setPixelSize(QFontInfo(smaller).pixelSize());
+  // The defaults, and the widest words a run puts in each panel.
+  const std::array<std::array<std::string, 2>, kPanelCount> widest = {{
+      {kStatusDefaultWords[0], LinesReadText(99'999'999)},
+      {kStatusDefaultWords[1], "49:23:59:59"},
+      {kStatusDefaultWords[2], LinesWrittenText(99'999'999)},
+  }};
   auto fits = [&] {
     const QFontMetrics metrics(smaller);
     for (int i = 0; i < kPanelCount; ++i) {
       const int room = TextArea(i).width();
-      if (metrics.horizontalAdvance(Latin1(kIndent) + Latin1(kDefaultWords[i])) > room ||
-          metrics.horizontalAdvance(Latin1(kIndent) + Latin1(kWidestWords[i])) > room) {
-        return false;
+      for (const std::string& words : widest[static_cast<std::size_t>(i)]) {
+        if (metrics.horizontalAdvance(Latin1(kStatusIndent) + Latin1(words)) > room) return false;
       }
     }
     return true;
@@ -122,13 +102,9 @@ void TStatusBar::FitFont() {
   setFont(smaller);
 }
 
-QString TStatusBar::PanelText(int index) const {
-  const TPanel& panel = panels_.at(static_cast<std::size_t>(index));
-  const QString words = panel.length == kInLongWords ? Latin1(panel.longWords) : Latin1({panel.words.data(), panel.length});
-  return panel.designText ? words : Latin1(kIndent) + words;
-}
+QString TStatusBar::PanelText(int index) const { return Latin1(texts_.PanelText(index)); }
 
-int TStatusBar::PanelWidth(int index) const { return panels_.at(static_cast<std::size_t>(index)).width; }
+int TStatusBar::PanelWidth(int index) const { return widths_.at(static_cast<std::size_t>(index)); }
 
 QRect TStatusBar::PanelRect(int index) const {
   int left = 0;
@@ -145,20 +121,6 @@ QRect TStatusBar::FrameRect(int index) const {
 }
 
 QRect TStatusBar::TextArea(int index) const { return FrameRect(index).adjusted(3, 1, -2, -1); }
-
-void TStatusBar::RequestPaint() {
-  paintRequested_ = true;
-  update();
-}
-
-void TStatusBar::RepaintIfDue() {
-  // More than one paint per display frame can never be seen, and each one
-  // costs as much as thousands of lines.
-  if (frames_.FramePassed()) {
-    repaint();
-    ClearUpperVectorRegisters();
-  }
-}
 
 void TStatusBar::paintEvent(QPaintEvent*) {
   paintRequested_ = false;
@@ -215,9 +177,11 @@ void ShowMessageBox(const QString& text) {
   box.exec();
 }
 
-void ShowException(const std::exception& error) {
-  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                  QString::fromLocal8Bit(WithFullStop(error.what())), QMessageBox::Ok, QApplication::activeWindow());
+void ShowErrorBox(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                  QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
+
+void ShowException(const std::exception& error) { ShowErrorBox(QString::fromLocal8Bit(WithFullStop(error.what()))); }

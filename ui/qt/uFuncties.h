@@ -7,11 +7,10 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <exception>
-#include <string>
-#include <string_view>
 
-#include "RunAnonymisation.h"
+#include "RunInterfaces.h"
 #include "uFrameTicker.h"
 #include "uStatusTexts.h"
 
@@ -19,16 +18,16 @@
 // lines written), and the progress sink of a run.
 //
 // A run calls the Show operations for every line, so each call only stores the
-// text's bytes; they become Qt text when the bar is painted. The bar repaints
-// itself at once (synchronously, without handling events) at most once per
-// display frame, and asks for a paint after every change, so the last state
-// always reaches the screen: at the latest when the caller repaints the window
-// or returns to the event loop.
+// number; it becomes text when the bar is painted. The bar repaints itself at
+// once (synchronously, without handling events) at most once per display
+// frame, and asks for a paint after every change, so the last state always
+// reaches the screen: at the latest when the caller repaints the window or
+// returns to the event loop.
 class TStatusBar final : public QWidget, public IRunProgress {
   Q_OBJECT
 
  public:
-  static constexpr int kPanelCount = 3;
+  static constexpr int kPanelCount = TStatusTexts::kPanelCount;
 
   // Starts with the panels' design widths (123, 90, 123) and texts ("regels
   // gelezen", "(dd:uu:mm:ss)", "regels geschreven").
@@ -40,12 +39,13 @@ class TStatusBar final : public QWidget, public IRunProgress {
   // enough for the defaults and an eight-digit count to show whole.
   void LayoutStatusPanels();
 
-  // Panels 0, 1 and 2. A non-empty text is shown after two spaces; an empty
-  // text shows the panel's default ("  regels gelezen", "  (dd:uu:mm:ss)",
-  // "  regels geschreven").
-  void ShowLinesRead(std::string_view text) override;
-  void ShowElapsed(std::string_view text) override;
-  void ShowLinesWritten(std::string_view text) override;
+  // Panels 0, 1 and 2, as TStatusTexts shows them: "  regels gelezen",
+  // "  (dd:uu:mm:ss)", "  regels geschreven" after ShowDefaults, and
+  // "  gelezen : 12", "  00:00:01:02", "  geschreven : 12" after a number.
+  void ShowDefaults() override;
+  void ShowLinesRead(std::uint64_t lines) override;
+  void ShowElapsed(std::uint32_t milliseconds) override;
+  void ShowLinesWritten(std::uint64_t lines) override;
 
   // The text panel index shows now, and its width and span in the bar.
   QString PanelText(int index) const;
@@ -56,28 +56,13 @@ class TStatusBar final : public QWidget, public IRunProgress {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // A panel shows two spaces and its words: the last text given, or its
-  // default words after an empty one. Only the design texts come without
-  // the spaces.
-  struct TPanel {
-    std::string_view defaultWords;
-    std::array<char, 64> words;  // the first length bytes, unless longWords holds them
-    std::size_t length;
-    std::string longWords;
-    bool designText;
-    int width;
-  };
-  static constexpr std::size_t kInLongWords = std::size_t(-1);
-
-  void Show(TPanel& panel, std::string_view text);
-  void ShowLong(TPanel& panel, std::string_view words);
-  void RequestPaint();
-  void RepaintIfDue();
+  void Changed();
   void FitFont();
   QRect FrameRect(int index) const;
   QRect TextArea(int index) const;
 
-  std::array<TPanel, kPanelCount> panels_;
+  TStatusTexts texts_;
+  std::array<int, kPanelCount> widths_;
   bool paintRequested_ = false;
   // Asked at every call, so that a paint is late by one line at most,
   // however long the lines are.
@@ -98,8 +83,10 @@ void ClearUpperVectorRegisters();
 void ShowMessageBox(const QString& text);
 
 // The application's error box: stop icon, the application's name as caption,
-// the error's text completed by WithFullStop, one button "OK". Returns when
-// the user has closed it.
+// the text, one button "OK". Returns when the user has closed it.
+void ShowErrorBox(const QString& text);
+
+// The error box with the error's text completed by WithFullStop.
 void ShowException(const std::exception& error);
 
 // Runs an event handler and shows an error that leaves it in the error box;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "RunInterfaces.h"
+
 // The application's name: the main window's caption and that of every
 // message box and error box.
 inline constexpr char kApplicationTitle[] = "Quillmask";
@@ -79,3 +81,26 @@ inline constexpr char kMailtoPrefix[] = "Mailto:";
 // After a default run that copied lines with values the thorough run masks:
 // their number, and the menu item that masks them too.
 std::string UnmaskedLinesMessage(std::uint64_t lines);
+
+// How a run ended, and its progress, as the command line and both windows
+// show them.
+
+// Why a run was refused: the plain message box's text, and the command
+// line's message.
+const char* RefusalMessage(TRefusal refusal);
+
+// An input/output failure: the error box's text, and the command line's
+// message. The Windows error number's text ("File not found", "Invalid
+// filename", "Too many open files", "File access denied", and "I/O error 32"
+// for any other number) with WithFullStop.
+std::string InOutErrorMessage(int errorNumber);
+
+// The text of an error as the error box shows it: a full stop is added
+// unless the text is empty or already ends in a character that sorts at or
+// below the full stop (".", "!", ")", ",", "-", a blank, ...).
+std::string WithFullStop(std::string text);
+
+// The counts of lines read and written: "gelezen : 12", "geschreven : 12".
+// The elapsed time is FormatDuration's (Duration.h).
+std::string LinesReadText(std::uint64_t lines);
+std::string LinesWrittenText(std::uint64_t lines);

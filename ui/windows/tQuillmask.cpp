@@ -7,13 +7,12 @@
 #include <array>
 #include <exception>
 
-#include "InOutError.h"
 #include "ProgramInfo.h"
+#include "RunAnonymisation.h"
 #include "WideText.h"
 #include "tHelp.h"
 #include "uCommandLine.h"
 #include "uPanel.h"
-#include "uStatusTexts.h"
 #include "uTeksten.h"
 #include "vtInfoTool.h"
 
@@ -89,8 +88,7 @@ void TfrmQuillmask::CallHandler(Handler&& handler) noexcept {
   try {
     handler();
   } catch (const std::exception& error) {
-    desktop_.ShowMessageBox(Handle(), WideText(WithFullStop(error.what())), WideText(kApplicationTitle),
-                            MB_OK | MB_ICONSTOP);
+    ShowErrorBox(WithFullStop(error.what()));
   }
 }
 
@@ -324,7 +322,7 @@ void TfrmQuillmask::Command(int id) {
 void TfrmQuillmask::FormActivate() {
   activated_ = true;
   sbarQuillmask.LayoutStatusPanels();
-  ResetStatusTexts(sbarQuillmask);
+  sbarQuillmask.ShowDefaults();
   MailAddress = ReadMailAddress();
   HomepageAddress = ReadHomepageAddress();
   thorough_ = ReadThoroughChoice();
@@ -336,7 +334,7 @@ void TfrmQuillmask::FormActivate() {
 }
 
 void TfrmQuillmask::FormDragDrop(const std::wstring& file) {
-  ResetStatusTexts(sbarQuillmask);
+  sbarQuillmask.ShowDefaults();
   SetWindowTextW(edtBestandOpenen, AbsoluteName(file).c_str());
 }
 
@@ -367,20 +365,26 @@ bool TfrmQuillmask::ChooseFile(const char* title, DWORD options, bool save, HWND
 }
 
 void TfrmQuillmask::tbtnOpenenClick() {
-  ResetStatusTexts(sbarQuillmask);
+  sbarQuillmask.ShowDefaults();
   ChooseFile(kOpenDialogTitle, OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, false, edtBestandOpenen);
 }
 
 void TfrmQuillmask::tbtnOpslaanClick() {
-  ResetStatusTexts(sbarQuillmask);
+  sbarQuillmask.ShowDefaults();
   ChooseFile(kSaveDialogTitle, OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST, true, edtBestandOpslaan);
 }
 
-// A default run that copied identifying values says so, and how to mask them.
+// A refused run says why in the plain box, a failed one in the error box. A
+// default run that copied identifying values says so, and how to mask them.
 void TfrmQuillmask::tbtnUitvoerenClick() {
   const TRunResult result =
       RunAnonymisation(Utf8Text(Text(edtBestandOpenen)), Utf8Text(Text(edtBestandOpslaan)), sbarQuillmask, *this,
                        {.thorough = thorough_, .pseudonyms = thorough_ && pseudonyms_});
+  switch (result.end) {
+    case TRunEnd::Refused: return ShowMessage(RefusalMessage(result.refusal));
+    case TRunEnd::Failed: return ShowErrorBox(InOutErrorMessage(result.errorNumber));
+    case TRunEnd::Done: break;
+  }
   if (result.unmaskedLines > 0) ShowMessage(UnmaskedLinesMessage(result.unmaskedLines));
 }
 
@@ -414,6 +418,10 @@ void TfrmQuillmask::pmnuQuillmaskSchuilnamenClick() {
 
 void TfrmQuillmask::ShowMessage(const std::string& text) {
   desktop_.ShowMessageBox(Handle(), WideText(text), WideText(kApplicationTitle), MB_OK);
+}
+
+void TfrmQuillmask::ShowErrorBox(const std::string& text) {
+  desktop_.ShowMessageBox(Handle(), WideText(text), WideText(kApplicationTitle), MB_OK | MB_ICONSTOP);
 }
 
 void TfrmQuillmask::BeginBusy() {

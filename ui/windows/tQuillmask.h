@@ -21,7 +21,7 @@
 #include <memory>
 #include <string>
 
-#include "RunAnonymisation.h"
+#include "RunInterfaces.h"
 #include "uDesktop.h"
 #include "uForm.h"
 #include "uFuncties.h"
@@ -82,9 +82,11 @@ class TfrmQuillmask final : public TForm, public IRunHost {
 
   HMENU PopupMenu() const { return pmnuQuillmask.get(); }
 
-  // The run's host: the plain message box, and the hourglass, taken away
-  // again with the window repainted at once.
-  void ShowMessage(const std::string& text) override;
+  // The plain message box.
+  void ShowMessage(const std::string& text);
+
+  // The run's host: the hourglass, taken away again with the window
+  // repainted at once.
   void BeginBusy() override;
   void EndBusy() override;
 
@@ -101,6 +103,8 @@ class TfrmQuillmask final : public TForm, public IRunHost {
   void ShowChoices();
   void Command(int id);
   std::wstring AbsoluteName(const std::wstring& name) const;
+  // The error box: the stop icon, the application's name as caption.
+  void ShowErrorBox(const std::string& text);
   bool ChooseFile(const char* title, DWORD options, bool save, HWND field);
 
   void FormCreate();

@@ -2,8 +2,9 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "WideText.h"
-#include "uTeksten.h"
 
 namespace {
 
@@ -32,9 +33,7 @@ void TStatusBar::Attach(HWND control) {
   for (std::size_t i = 0; i < widths.size(); ++i) widths[i] = MulDiv(kDesignWidths[i], dpi, USER_DEFAULT_SCREEN_DPI);
   SetEdges(control_, widths);
   // The design texts, without the two spaces of the defaults.
-  for (std::size_t i = 0; i < panels_.size(); ++i) {
-    SendMessageW(control_, SB_SETTEXTW, i, reinterpret_cast<LPARAM>(WideText(kStatusDefaultWords[i]).c_str()));
-  }
+  for (int i = 0; i < kPanelCount; ++i) SetPanelText(i);
 }
 
 void TStatusBar::LayoutStatusPanels() {
@@ -44,14 +43,31 @@ void TStatusBar::LayoutStatusPanels() {
   SetEdges(control_, {width * 3 / 8, width * 2 / 8, width * 3 / 8});
 }
 
-void TStatusBar::ShowLinesRead(std::string_view text) { Show(0, text); }
-void TStatusBar::ShowElapsed(std::string_view text) { Show(1, text); }
-void TStatusBar::ShowLinesWritten(std::string_view text) { Show(2, text); }
+void TStatusBar::ShowDefaults() {
+  texts_.ShowDefaults();
+  changed_.fill(true);
+  Changed();
+}
 
-void TStatusBar::Show(int index, std::string_view text) {
-  TPanel& panel = panels_[static_cast<std::size_t>(index)];
-  panel.text.assign(kStatusIndent).append(text.empty() ? kStatusDefaultWords[static_cast<std::size_t>(index)] : text);
-  panel.changed = true;
+void TStatusBar::ShowLinesRead(std::uint64_t lines) {
+  texts_.ShowLinesRead(lines);
+  changed_[0] = true;
+  Changed();
+}
+
+void TStatusBar::ShowElapsed(std::uint32_t milliseconds) {
+  texts_.ShowElapsed(milliseconds);
+  changed_[1] = true;
+  Changed();
+}
+
+void TStatusBar::ShowLinesWritten(std::uint64_t lines) {
+  texts_.ShowLinesWritten(lines);
+  changed_[2] = true;
+  Changed();
+}
+
+void TStatusBar::Changed() {
   // More than one repaint per display frame can never be seen, and each
   // one costs as much as thousands of lines.
   if (frames_.FramePassed()) {
@@ -62,13 +78,15 @@ void TStatusBar::Show(int index, std::string_view text) {
 }
 
 void TStatusBar::Flush() {
-  for (std::size_t i = 0; i < panels_.size(); ++i) {
-    TPanel& panel = panels_[i];
-    if (!panel.changed) continue;
-    SendMessageW(control_, SB_SETTEXTW, i, reinterpret_cast<LPARAM>(WideText(panel.text).c_str()));
-    panel.changed = false;
+  for (int i = 0; i < kPanelCount; ++i) {
+    if (std::exchange(changed_[static_cast<std::size_t>(i)], false)) SetPanelText(i);
   }
   UpdateWindow(control_);
+}
+
+void TStatusBar::SetPanelText(int index) {
+  SendMessageW(control_, SB_SETTEXTW, static_cast<WPARAM>(index),
+               reinterpret_cast<LPARAM>(WideText(texts_.PanelText(index)).c_str()));
 }
 
 LRESULT CALLBACK TStatusBar::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,

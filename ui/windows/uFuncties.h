@@ -4,24 +4,24 @@
 // of a run.
 //
 // A run calls the Show operations for every line, so each call only keeps
-// the text; the control takes it at most once per display frame, and is
-// then repainted at once (synchronously, without handling messages). The
-// last text always reaches the control: through a message to it when the
-// program handles messages again, or earlier through Flush.
+// the number; it becomes the control's text at most once per display frame,
+// and the control is then repainted at once (synchronously, without handling
+// messages). The last state always reaches the control: through a message to
+// it when the program handles messages again, or earlier through Flush.
 
 #include <windows.h>
 
 #include <array>
 #include <chrono>
-#include <string>
-#include <string_view>
+#include <cstdint>
 
-#include "RunAnonymisation.h"
+#include "RunInterfaces.h"
 #include "uFrameTicker.h"
+#include "uStatusTexts.h"
 
 class TStatusBar final : public IRunProgress {
  public:
-  static constexpr int kPanelCount = 3;
+  static constexpr int kPanelCount = TStatusTexts::kPanelCount;
 
   TStatusBar() = default;
   TStatusBar(const TStatusBar&) = delete;
@@ -36,28 +36,26 @@ class TStatusBar final : public IRunProgress {
   // the last panel reaching the right end of the bar.
   void LayoutStatusPanels();
 
-  // Panels 0, 1 and 2. A non-empty text is shown after two spaces; an empty
-  // text shows the panel's default ("  regels gelezen", "  (dd:uu:mm:ss)",
-  // "  regels geschreven").
-  void ShowLinesRead(std::string_view text) override;
-  void ShowElapsed(std::string_view text) override;
-  void ShowLinesWritten(std::string_view text) override;
+  // Panels 0, 1 and 2, as TStatusTexts shows them: "  regels gelezen",
+  // "  (dd:uu:mm:ss)", "  regels geschreven" after ShowDefaults, and
+  // "  gelezen : 12", "  00:00:01:02", "  geschreven : 12" after a number.
+  void ShowDefaults() override;
+  void ShowLinesRead(std::uint64_t lines) override;
+  void ShowElapsed(std::uint32_t milliseconds) override;
+  void ShowLinesWritten(std::uint64_t lines) override;
 
   // Hands the texts not yet shown to the control and repaints it at once.
   void Flush();
 
  private:
-  struct TPanel {
-    std::string text;
-    bool changed = false;
-  };
-
   static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                       DWORD_PTR self);
-  void Show(int index, std::string_view text);
+  void Changed();
+  void SetPanelText(int index);
 
   HWND control_ = nullptr;
-  std::array<TPanel, kPanelCount> panels_;
+  TStatusTexts texts_;
+  std::array<bool, kPanelCount> changed_{};  // panels whose text the control does not have yet
   bool flushPosted_ = false;
   // Asked at every call, so that a repaint is late by one line at most.
   TFrameTicker frames_{std::chrono::milliseconds(16)};

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "Duration.h"
-#include "TickCount.h"
 
 TEST(PadNumber, PadsOrKeepsTheLastDigits) {
   EXPECT_EQ(PadNumber(7, 2), "07");
@@ -16,9 +15,4 @@ TEST(FormatDuration, DropsMillisecondsAndSplitsDaysHoursMinutesSeconds) {
   EXPECT_EQ(FormatDuration(1000), "00:00:00:01");
   EXPECT_EQ(FormatDuration(90'061'000), "01:01:01:01");
   EXPECT_EQ(FormatDuration(4'294'967'295U), "49:17:02:47");
-}
-
-TEST(TickCount, DifferenceSurvivesTheCounterWrapping) {
-  EXPECT_EQ(TicksBetween(0xFFFFFF00U, 0x00000100U), 0x200U);
-  EXPECT_EQ(TicksBetween(1000, 1999), 999U);
 }

@@ -1,0 +1,78 @@
+#pragma once
+// What a run and the program that starts it say to each other: the progress
+// it reports, what it asks of its host, the options it takes and how it
+// ended. All of it numbers and choices, no text: the command line and the
+// windows word it for the user (uTeksten.h).
+
+#include <cstdint>
+
+// Where the run shows its progress. Called for every line read and every
+// line written, so implementations must be cheap: keep the number, and make
+// it into text only when it is shown.
+class IRunProgress {
+ public:
+  // No lines and no time yet: what shows before a run.
+  virtual void ShowDefaults() = 0;
+  virtual void ShowLinesRead(std::uint64_t lines) = 0;
+  virtual void ShowLinesWritten(std::uint64_t lines) = 0;
+  // The whole run's time, once both files are closed.
+  virtual void ShowElapsed(std::uint32_t milliseconds) = 0;
+
+ protected:
+  ~IRunProgress() = default;
+};
+
+// What the run asks of the program that starts it.
+class IRunHost {
+ public:
+  virtual void BeginBusy() = 0;
+  virtual void EndBusy() = 0;
+
+ protected:
+  ~IRunHost() = default;
+};
+
+// What a caller may ask of a run beyond the window's defaults.
+struct TRunOptions {
+  // The structure-aware filter (ThoroughLineFilter.h) instead of the default
+  // line filter (GedcomLineFilter.h).
+  bool thorough = false;
+  // With thorough: pseudonyms of the same shape in place of the asterisks,
+  // from a key drawn for this run (Pseudonyms.h).
+  bool pseudonyms = false;
+  // Also read a pipe or FIFO, which ends when its writer closes it, as a
+  // command line hands one over. By default, as in the window, only a
+  // regular file is an input. A device (a terminal, /dev/zero) never is: it
+  // may never end.
+  bool acceptStreamInput = false;
+  // The name "-" stands for standard input as the input and for standard
+  // output as the output, as on a command line. A standard stream needs no
+  // existing file, takes no lock and is never compared with the other name.
+  bool dashIsStandardStream = false;
+};
+
+enum class TRunEnd : std::uint8_t {
+  Done,
+  Refused,  // a wrong file name, before any file was touched
+  Failed,   // an input or output failure
+};
+
+// The file names a run refuses.
+enum class TRefusal : std::uint8_t {
+  NoInput,    // the input names no file the run reads
+  NoOutput,   // the output name is empty or blank
+  SameNames,  // both names are the same, blanks around them aside
+};
+
+// How a run ended, and what it found.
+struct TRunResult {
+  TRunEnd end = TRunEnd::Done;
+  TRefusal refusal = TRefusal::NoInput;  // which, when refused
+  // When failed: the Windows error number of the failure, on every system
+  // (InOutError.h).
+  int errorNumber = 0;
+  // Lines a default run copied unchanged with a value that the thorough
+  // filter masks wherever the line stands (see HoldsMaskedValue in MaskRules.h);
+  // 0 for a thorough run and for a run that did not end done.
+  std::uint64_t unmaskedLines = 0;
+};
