@@ -108,8 +108,7 @@ class TSaveDialog final : public QFileDialog {
     const QStringList names = selectedFiles();
     if (!names.isEmpty() && !QFileInfo(names.first()).absoluteDir().exists()) {
       QMessageBox::warning(this, windowTitle(),
-                           QDir::toNativeSeparators(names.first()) +
-                               QStringLiteral("\nDe map bestaat niet.\nControleer of de juiste naam is opgegeven."));
+                           QDir::toNativeSeparators(names.first()) + kFolderMissingMessage);
       return;
     }
     QFileDialog::accept();
