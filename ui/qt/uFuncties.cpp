@@ -18,12 +18,13 @@
 
 #include "CopyBytes.h"
 #include "InOutError.h"
+#include "uDesignLayout.h"
 #include "uTeksten.h"
 #include "uWindowPlace.h"
 
 namespace {
 
-constexpr int kDesignWidths[TStatusBar::kPanelCount] = {123, 90, 123};
+constexpr const std::array<int, TStatusBar::kPanelCount>& kDesignWidths = kQuillmaskLayout.sbarQuillmaskPanels;
 // The defaults are these words after two spaces; before the first change
 // the panels show them without the spaces.
 constexpr std::string_view kDefaultWords[TStatusBar::kPanelCount] = {
@@ -96,10 +97,8 @@ void TStatusBar::ShowLong(TPanel& panel, std::string_view words) {
 }
 
 void TStatusBar::LayoutStatusPanels() {
-  const int barWidth = width();
-  panels_[0].width = barWidth * 3 / 8;
-  panels_[1].width = barWidth * 2 / 8;
-  panels_[2].width = barWidth * 3 / 8;
+  const std::array<int, kPanelCount> widths = StatusPanelWidths(width());
+  for (std::size_t i = 0; i < panels_.size(); ++i) panels_[i].width = widths[i];
   FitFont();
   update();
 }

@@ -27,7 +27,7 @@ int TForm::Scaled(int designPixels) const {
 }
 
 void TForm::CreateForm(const wchar_t* className, const std::wstring& caption, DWORD style, DWORD exStyle,
-                       SIZE clientSize, HWND owner) {
+                       const TDesignSize& clientSize, HWND owner) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};
   if (!GetClassInfoExW(instance, className, &windowClass)) {
@@ -44,7 +44,7 @@ void TForm::CreateForm(const wchar_t* className, const std::wstring& caption, DW
                   instance, this);
   if (!window_) throw std::runtime_error(kWindowNotCreatedMessage);
   dpi_ = GetDpiForWindow(Handle());
-  RECT outer{0, 0, Scaled(clientSize.cx), Scaled(clientSize.cy)};
+  RECT outer{0, 0, Scaled(clientSize.width), Scaled(clientSize.height)};
   AdjustWindowRectExForDpi(&outer, style, FALSE, exStyle, dpi_);
   SetWindowPos(Handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

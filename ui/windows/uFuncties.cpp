@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "WideText.h"
+#include "uDesignLayout.h"
 #include "uTeksten.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 // Posted to the control when texts wait for it.
 constexpr UINT kFlushMessage = WM_APP + 1;
 constexpr UINT_PTR kSubclassId = 1;
-constexpr std::array<int, TStatusBar::kPanelCount> kDesignWidths = {123, 90, 123};
+constexpr const std::array<int, TStatusBar::kPanelCount>& kDesignWidths = kQuillmaskLayout.sbarQuillmaskPanels;
 
 void SetEdges(HWND control, const std::array<int, TStatusBar::kPanelCount>& widths) {
   // Each panel ends where it and the panels before it add up; the last one
@@ -40,8 +41,7 @@ void TStatusBar::Attach(HWND control) {
 void TStatusBar::LayoutStatusPanels() {
   RECT bar;
   GetClientRect(control_, &bar);
-  const int width = bar.right - bar.left;
-  SetEdges(control_, {width * 3 / 8, width * 2 / 8, width * 3 / 8});
+  SetEdges(control_, StatusPanelWidths(bar.right - bar.left));
 }
 
 void TStatusBar::ShowLinesRead(std::string_view text) { Show(0, text); }
