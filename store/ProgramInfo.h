@@ -18,8 +18,8 @@ void RegisterProgramInfo();                 // start-up registration
 // 410, "10" 100). An empty text, or one that is no number, gives 0.
 int NormaliseVersion(std::string_view text);
 // Readers of the records (each one TRegRead.Read under the current user's root):
-std::string ReadMailAddress();      // program record "Email"  -> main window's MailAddress
-std::string ReadHomepageAddress();  // maker record "Homepage" -> main window's HomepageAddress
+std::string ReadMailAddress();      // program record "Email"  -> the main window's mail address
+std::string ReadHomepageAddress();  // maker record "Homepage" -> the main window's homepage
 std::string ReadProgramName();      // program "Naam"
 std::string ReadProgramVersion();   // program "Versie"
 std::string ReadProgramDate();      // program "Datum"

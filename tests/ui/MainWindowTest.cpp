@@ -167,8 +167,6 @@ void MainWindowTest::init() {
   folder_.emplace();
   startFolder_ = QDir::currentPath();
   QDir::setCurrent(folder_->path());
-  MailAddress.clear();
-  HomepageAddress.clear();
 }
 
 void MainWindowTest::cleanup() {
@@ -306,7 +304,7 @@ void MainWindowTest::startUpAndActivation() {
   QCOMPARE(ReadProgramName(), "Quillmask");
   QCOMPARE(StatusTexts(StatusBar()), (QStringList{"regels gelezen", "(dd:uu:mm:ss)", "regels geschreven"}));
   QCOMPARE(StatusBar().PanelWidth(1), 90);
-  QVERIFY(MailAddress.empty());
+  QVERIFY(window_->State().MailAddress().empty());
   QVERIFY(Field("edtBestandOpenen").text().isEmpty());
 
   window_->show();
@@ -315,17 +313,17 @@ void MainWindowTest::startUpAndActivation() {
   QCOMPARE(StatusBar().PanelWidth(1), 89);
   QCOMPARE(StatusBar().PanelWidth(2), 134);
   QCOMPARE(StatusTexts(StatusBar()), kDefaults);
-  QVERIFY(!MailAddress.empty());
-  QCOMPARE(MailAddress, ReadMailAddress());
-  QVERIFY(!HomepageAddress.empty());
-  QCOMPARE(HomepageAddress, ReadHomepageAddress());
+  QVERIFY(!window_->State().MailAddress().empty());
+  QCOMPARE(window_->State().MailAddress(), ReadMailAddress());
+  QVERIFY(!window_->State().HomepageAddress().empty());
+  QCOMPARE(window_->State().HomepageAddress(), ReadHomepageAddress());
   QCOMPARE(Field("edtBestandOpenen").text(), "/data/stamboom.ged");
 
   // Coming back from another window, or being shown again, is no new activation.
   StatusBar().ShowLinesRead(3);
   Field("edtBestandOpenen").setText("/data/ander.ged");
   WriteProgramValue("Email", "ander@example.com");
-  const std::string mailAddress = MailAddress;
+  const std::string mailAddress = window_->State().MailAddress();
   QWidget other;
   other.show();
   other.activateWindow();
@@ -337,7 +335,7 @@ void MainWindowTest::startUpAndActivation() {
   QVERIFY(QTest::qWaitForWindowExposed(&*window_));
   QCOMPARE(StatusBar().PanelText(0), "  gelezen : 3");
   QCOMPARE(Field("edtBestandOpenen").text(), "/data/ander.ged");
-  QCOMPARE(MailAddress, mailAddress);
+  QCOMPARE(window_->State().MailAddress(), mailAddress);
 }
 
 // Another program holding the store locked delays the start by the one

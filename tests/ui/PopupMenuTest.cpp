@@ -127,8 +127,6 @@ void PopupMenuTest::init() {
   configHome_.emplace();
   QVERIFY(configHome_->IsValid());
   folder_.emplace();
-  MailAddress.clear();
-  HomepageAddress.clear();
 }
 
 void PopupMenuTest::cleanup() {
@@ -317,7 +315,7 @@ void PopupMenuTest::windowKeys() {
   Child<QLineEdit>(window, "edtBestandOpenen")->setText("/data/ander.ged");
   const QStringList statusAfterRun = StatusTexts(StatusBar());
   QCOMPARE(statusAfterRun[0], "  gelezen : 3");
-  const std::string mailAddress = MailAddress;
+  const std::string mailAddress = window_->State().MailAddress();
   WriteProgramValue("Email", "ander@example.com");
 
   const QWidget* expected = Child<QDialog>(window, qPrintable(shown));
@@ -338,7 +336,7 @@ void PopupMenuTest::windowKeys() {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(StatusTexts(StatusBar()), statusAfterRun);
     QCOMPARE(Child<QLineEdit>(window, "edtBestandOpenen")->text(), "/data/ander.ged");
-    QCOMPARE(MailAddress, mailAddress);
+    QCOMPARE(window_->State().MailAddress(), mailAddress);
   }
   QCOMPARE(window.findChildren<QDialog*>().size(), 2);
 }
@@ -383,7 +381,7 @@ void PopupMenuTest::keysWhileWindowOpen() {
   // Back in the main window, the keys work again.
   QVERIFY(QTest::qWaitForWindowActive(&window));
   PressKey(window, Qt::Key_F11);
-  QCOMPARE(HandedOver(recorded), QStringList{QString::fromStdString(HomepageAddress)});
+  QCOMPARE(HandedOver(recorded), QStringList{QString::fromStdString(window_->State().HomepageAddress())});
 }
 
 // Chosen in the open menu, an item is checked and stays so in the store:

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include "uDesignRect.h"
 #include "uFonts.h"
 #include "uTeksten.h"
 #include "uWindowPlace.h"
@@ -44,16 +45,16 @@ TfrmHelp::TfrmHelp(QWidget* parent)
       bbtnSluiten(new QPushButton(kSluitenCaption, this)) {
   setObjectName("frmHelp");
   setWindowTitle(kHelpCaption);
-  setFixedSize(457, 182);
+  setFixedSize(ToQSize(kHelpLayout.clientSize));
   setFont(MsSansSerif(11));
 
   lblHelp->setObjectName("lblHelp");
   lblHelp->setFont(MsSansSerif(11, true));
-  lblHelp->move(12, 12);
+  lblHelp->move(kHelpLayout.lblHelp.left, kHelpLayout.lblHelp.top);
   lblHelp->adjustSize();
 
   mmHelp->setObjectName("mmHelp");
-  mmHelp->setGeometry(12, 30, 432, 136);
+  mmHelp->setGeometry(ToQRect(kHelpLayout.mmHelp));
   mmHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   mmHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   mmHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -68,7 +69,7 @@ TfrmHelp::TfrmHelp(QWidget* parent)
 
   bbtnSluiten->setObjectName("bbtnSluiten");
   bbtnSluiten->setFont(MsSansSerif(11, true));
-  bbtnSluiten->setGeometry(369, 3, 75, 25);
+  bbtnSluiten->setGeometry(ToQRect(kHelpLayout.bbtnSluiten));
   connect(bbtnSluiten, &QPushButton::clicked, this, &TfrmHelp::bbtnSluitenClick);
 }
 

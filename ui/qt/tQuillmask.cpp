@@ -19,29 +19,20 @@
 
 #include <algorithm>
 
-#include "ProgramInfo.h"
 #include "RunAnonymisation.h"
-#include "StoreBudget.h"
 #include "tHelp.h"
+#include "uDesignRect.h"
 #include "uTeksten.h"
 #include "uFuncties.h"
 #include "uShellCommands.h"
 #include "uWindowPlace.h"
 #include "vtInfoTool.h"
 
-std::string MailAddress;
-std::string HomepageAddress;
-
 namespace {
 
-// The window is laid out in fixed pixels, as it was designed.
-constexpr QSize kClientSize{361, 179};
-constexpr int kBarHeight = 30;  // the button bar and the status bar panels
-constexpr int kBorder = 1;      // each panel's raised border
+// The window is laid out in the fixed pixels of its design (kQuillmaskLayout);
+// these are Qt's own.
 constexpr int kEdgeHeight = 2;  // the etched line along the toolbar's top
-constexpr QSize kButtonSize{71, 21};
-constexpr int kFieldLeft = 15;
-constexpr QSize kFieldSize{334, 21};
 constexpr int kDesignPixelHeight = 11;  // "MS Sans Serif" 8 points
 constexpr int kSmallestPixelHeight = 6;
 
@@ -71,32 +62,33 @@ QFont DesignFont(bool bold) {
   return font;
 }
 
-QFrame* NewPanel(QWidget* parent, const char* name, const QRect& geometry) {
+QFrame* NewPanel(QWidget* parent, const char* name, const TDesignRect& place) {
   auto* panel = new QFrame(parent);
   panel->setObjectName(name);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel->setLineWidth(kBorder);
-  panel->setGeometry(geometry);
+  panel->setLineWidth(kPanelBorder);
+  panel->setGeometry(ToQRect(place));
   return panel;
 }
 
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, int top) {
+// A label is as wide as its text, which fits in the width of its place.
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, const TDesignRect& place) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(name);
-  FitToWidth(*label, kFieldSize.width());
-  label->move(kFieldLeft, top);
+  FitToWidth(*label, place.width);
+  label->move(place.left, place.top);
   label->adjustSize();
   return label;
 }
 
 // The user cannot type in the fields: only the file commands and the command
 // line fill them.
-QLineEdit* NewField(QWidget* parent, const char* name, int top) {
+QLineEdit* NewField(QWidget* parent, const char* name, const TDesignRect& place) {
   auto* field = new QLineEdit(parent);
   field->setObjectName(name);
   field->setEnabled(false);
   field->setFocusPolicy(Qt::NoFocus);
-  field->setGeometry(QRect(QPoint(kFieldLeft, top), kFieldSize));
+  field->setGeometry(ToQRect(place));
   return field;
 }
 
@@ -109,8 +101,7 @@ class TSaveDialog final : public QFileDialog {
     const QStringList names = selectedFiles();
     if (!names.isEmpty() && !QFileInfo(names.first()).absoluteDir().exists()) {
       QMessageBox::warning(this, windowTitle(),
-                           QDir::toNativeSeparators(names.first()) +
-                               QStringLiteral("\nDe map bestaat niet.\nControleer of de juiste naam is opgegeven."));
+                           QDir::toNativeSeparators(names.first()) + kFolderMissingMessage);
       return;
     }
     QFileDialog::accept();
@@ -162,7 +153,7 @@ TfrmQuillmask::TfrmQuillmask(QStringList commandLine, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(DesignFont(false));
-  setFixedSize(kClientSize);
+  setFixedSize(ToQSize(kQuillmaskLayout.clientSize));
   setAcceptDrops(true);
   CentreOnScreen(*this);
 
@@ -178,7 +169,7 @@ TfrmQuillmask::TfrmQuillmask(QStringList commandLine, QWidget* parent)
 }
 
 void TfrmQuillmask::CreateKnoppenBalk() {
-  pnlKnoppenBalk = NewPanel(this, "pnlKnoppenBalk", QRect(0, 0, kClientSize.width(), kBarHeight));
+  pnlKnoppenBalk = NewPanel(this, "pnlKnoppenBalk", kQuillmaskLayout.pnlKnoppenBalk);
   tbarRostermark = new QWidget(pnlKnoppenBalk);
   tbarRostermark->setObjectName("tbarRostermark");
   tbarRostermark->setFont(DesignFont(true));
@@ -188,13 +179,13 @@ void TfrmQuillmask::CreateKnoppenBalk() {
   edge->setGeometry(0, 0, tbarRostermark->width(), kEdgeHeight);
 
   int left = 0;
-  AddToolSeparator("tbtnSep01", 8, left);
+  AddToolSeparator("tbtnSep01", kQuillmaskLayout.tbtnSep01, left);
   tbtnOpenen = AddToolButton("tbtnOpenen", kOpenenCaption, left, &TfrmQuillmask::tbtnOpenenClick);
-  AddToolSeparator("tbtnSep02", 18, left);
+  AddToolSeparator("tbtnSep02", kQuillmaskLayout.tbtnSep02, left);
   tbtnOpslaan = AddToolButton("tbtnOpslaan", kOpslaanCaption, left, &TfrmQuillmask::tbtnOpslaanClick);
-  AddToolSeparator("tbtnSep03", 18, left);
+  AddToolSeparator("tbtnSep03", kQuillmaskLayout.tbtnSep03, left);
   tbtnUitvoeren = AddToolButton("tbtnUitvoeren", kUitvoerenCaption, left, &TfrmQuillmask::tbtnUitvoerenClick);
-  AddToolSeparator("tbtnSep04", 18, left);
+  AddToolSeparator("tbtnSep04", kQuillmaskLayout.tbtnSep04, left);
   tbtnAfsluiten = AddToolButton("tbtnAfsluiten", kAfsluitenCaption, left, &TfrmQuillmask::tbtnAfsluitenClick);
 
   // One caption made smaller than the others would stand out: all take the
@@ -212,9 +203,9 @@ QToolButton* TfrmQuillmask::AddToolButton(const char* name, const char* caption,
   button->setToolButtonStyle(Qt::ToolButtonTextOnly);
   button->setAutoRaise(false);
   button->setFocusPolicy(Qt::NoFocus);
-  FitToWidth(*button, kButtonSize.width());
-  button->setGeometry(QRect(QPoint(left, kEdgeHeight), kButtonSize));
-  left += kButtonSize.width();
+  FitToWidth(*button, kQuillmaskLayout.toolButton.width);
+  button->setGeometry(QRect(QPoint(left, kEdgeHeight), ToQSize(kQuillmaskLayout.toolButton)));
+  left += kQuillmaskLayout.toolButton.width;
   connect(button, &QToolButton::clicked, this, [this, handler] { CallHandler([this, handler] { (this->*handler)(); }); });
   return button;
 }
@@ -223,23 +214,22 @@ QToolButton* TfrmQuillmask::AddToolButton(const char* name, const char* caption,
 void TfrmQuillmask::AddToolSeparator(const char* name, int width, int& left) {
   auto* separator = new QWidget(tbarRostermark);
   separator->setObjectName(name);
-  separator->setGeometry(left, kEdgeHeight, width, kButtonSize.height());
+  separator->setGeometry(left, kEdgeHeight, width, kQuillmaskLayout.toolButton.height);
   left += width;
 }
 
 void TfrmQuillmask::CreateQuillmaskPanel() {
-  pnlQuillmask =
-      NewPanel(this, "pnlQuillmask", QRect(0, kBarHeight, kClientSize.width(), kClientSize.height() - 2 * kBarHeight));
-  lblBestandOpenen = NewLabel(pnlQuillmask, "lblBestandOpenen", kBestandOpenenLabel, 15);
-  edtBestandOpenen = NewField(pnlQuillmask, "edtBestandOpenen", 30);
+  pnlQuillmask = NewPanel(this, "pnlQuillmask", kQuillmaskLayout.pnlQuillmask);
+  lblBestandOpenen =
+      NewLabel(pnlQuillmask, "lblBestandOpenen", kBestandOpenenLabel, kQuillmaskLayout.lblBestandOpenen);
+  edtBestandOpenen = NewField(pnlQuillmask, "edtBestandOpenen", kQuillmaskLayout.edtBestandOpenen);
   lblBestandOpslaan =
-      NewLabel(pnlQuillmask, "lblBestandOpslaan", kBestandOpslaanLabel, 69);
-  edtBestandOpslaan = NewField(pnlQuillmask, "edtBestandOpslaan", 84);
+      NewLabel(pnlQuillmask, "lblBestandOpslaan", kBestandOpslaanLabel, kQuillmaskLayout.lblBestandOpslaan);
+  edtBestandOpslaan = NewField(pnlQuillmask, "edtBestandOpslaan", kQuillmaskLayout.edtBestandOpslaan);
 }
 
 void TfrmQuillmask::CreateStatusBalk() {
-  pnlStatusBalk = NewPanel(this, "pnlStatusBalk",
-                           QRect(0, kClientSize.height() - kBarHeight, kClientSize.width(), kBarHeight));
+  pnlStatusBalk = NewPanel(this, "pnlStatusBalk", kQuillmaskLayout.pnlStatusBalk);
   sbarQuillmask = new TStatusBar(pnlStatusBalk);
   sbarQuillmask->setObjectName("sbarQuillmask");
   sbarQuillmask->setGeometry(pnlStatusBalk->contentsRect());
@@ -267,10 +257,18 @@ void TfrmQuillmask::CreatePopupMenu() {
   pmnuQuillmaskSchuilnamen = new QAction(kSchuilnamenItem, this);
   pmnuQuillmaskSchuilnamen->setObjectName("pmnuQuillmaskSchuilnamen");
   pmnuQuillmaskSchuilnamen->setCheckable(true);
-  pmnuQuillmaskSchuilnamen->setEnabled(false);
   connect(pmnuQuillmaskSchuilnamen, &QAction::triggered, this,
           [this] { CallHandler([this] { pmnuQuillmaskSchuilnamenClick(); }); });
   pmnuQuillmask->addAction(pmnuQuillmaskSchuilnamen);
+  ShowChoices();
+}
+
+// A checkable item checks or unchecks itself when it is chosen, as the
+// state does in its handler; the state is what counts.
+void TfrmQuillmask::ShowChoices() {
+  pmnuQuillmaskGrondig->setChecked(state_.Thorough());
+  pmnuQuillmaskSchuilnamen->setChecked(state_.Pseudonyms());
+  pmnuQuillmaskSchuilnamen->setEnabled(state_.PseudonymsEnabled());
 }
 
 // One action is the menu item and the window's key: the key goes through
@@ -297,10 +295,7 @@ void TfrmQuillmask::CreateAuxWindows() {
   frmvtInfoTool = new TfrmvtInfoTool(this);
 }
 
-void TfrmQuillmask::FormCreate() {
-  const TStoreBudgetScope storeWork(startUpStoreBudget_);
-  RegisterProgramInfo();
-}
+void TfrmQuillmask::FormCreate() { state_.Register(); }
 
 // A right click on any part of the window reaches the window itself, since
 // none of its parts has a menu of its own.
@@ -325,25 +320,19 @@ void TfrmQuillmask::FormDragDrop(const QString& file) {
   edtBestandOpenen->setText(AbsoluteName(file));
 }
 
-// The window counts as activated when it is first shown: some desktops never
-// hand a new window the focus, and later activations change nothing.
+// The window counts as activated when it is shown: some desktops never hand
+// a new window the focus.
 void TfrmQuillmask::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!activated_) CallHandler([this] { FormActivate(); });
+  CallHandler([this] { FormActivate(); });
 }
 
+// Only the first activation counts: the state reads the store.
 void TfrmQuillmask::FormActivate() {
-  activated_ = true;
+  if (!state_.Activate()) return;
   sbarQuillmask->LayoutStatusPanels();
   sbarQuillmask->ShowDefaults();
-  {
-    const TStoreBudgetScope storeWork(startUpStoreBudget_);
-    MailAddress = ReadMailAddress();
-    HomepageAddress = ReadHomepageAddress();
-    pmnuQuillmaskGrondig->setChecked(ReadThoroughChoice());
-    pmnuQuillmaskSchuilnamen->setChecked(ReadPseudonymChoice());
-    pmnuQuillmaskSchuilnamen->setEnabled(pmnuQuillmaskGrondig->isChecked());
-  }
+  ShowChoices();
   if (const QString file = FirstArgument(commandLine_); !file.isEmpty()) edtBestandOpenen->setText(AbsoluteName(file));
 }
 
@@ -377,9 +366,7 @@ void TfrmQuillmask::tbtnUitvoerenClick() {
   ClearUpperVectorRegisters();
   const TRunResult result = RunAnonymisation(FileName(*edtBestandOpenen), FileName(*edtBestandOpslaan),
                                              *sbarQuillmask, *this,
-                                             {.thorough = pmnuQuillmaskGrondig->isChecked(),
-                                              .pseudonyms = pmnuQuillmaskSchuilnamen->isEnabled() &&
-                                                            pmnuQuillmaskSchuilnamen->isChecked()});
+                                             state_.RunOptions());
   switch (result.end) {
     case TRunEnd::Refused: return ShowMessage(RefusalMessage(result.refusal));
     case TRunEnd::Failed: return ShowErrorBox(QString::fromStdString(InOutErrorMessage(result.errorNumber)));
@@ -392,18 +379,21 @@ void TfrmQuillmask::tbtnAfsluitenClick() { close(); }
 
 void TfrmQuillmask::pmnuQuillmaskHelpClick() { ShowModal(*frmHelp); }
 
-void TfrmQuillmask::pmnuQuillmaskEmailClick() { OpenMailTo(MailAddress); }
+void TfrmQuillmask::pmnuQuillmaskEmailClick() { OpenMailTo(state_.MailAddress()); }
 
-void TfrmQuillmask::pmnuQuillmaskHomepageClick() { OpenHomepage(HomepageAddress); }
+void TfrmQuillmask::pmnuQuillmaskHomepageClick() { OpenHomepage(state_.HomepageAddress()); }
 
 void TfrmQuillmask::pmnuQuillmaskInfoClick() { ShowModal(*frmvtInfoTool); }
 
 void TfrmQuillmask::pmnuQuillmaskGrondigClick() {
-  WriteThoroughChoice(pmnuQuillmaskGrondig->isChecked());
-  pmnuQuillmaskSchuilnamen->setEnabled(pmnuQuillmaskGrondig->isChecked());
+  state_.ChooseThorough();
+  ShowChoices();
 }
 
-void TfrmQuillmask::pmnuQuillmaskSchuilnamenClick() { WritePseudonymChoice(pmnuQuillmaskSchuilnamen->isChecked()); }
+void TfrmQuillmask::pmnuQuillmaskSchuilnamenClick() {
+  state_.ChoosePseudonyms();
+  ShowChoices();
+}
 
 // Coming back from a modal window is no new activation (that runs once, at
 // the first showing), so the fields and status texts stay as they were.

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "RunInterfaces.h"
-#include "StoreBudget.h"
+#include "uQuillmaskState.h"
 
 class QAction;
 class QDialog;
@@ -33,12 +33,6 @@ class QToolButton;
 class TStatusBar;
 class TfrmHelp;
 class TfrmvtInfoTool;
-
-// The program's support e-mail address and the maker's homepage, read from
-// the program information store when the main window is first shown; empty
-// until then. The window's mail and homepage commands use them.
-extern std::string MailAddress;
-extern std::string HomepageAddress;
 
 // The file named on the command line: the first non-empty argument after the
 // program's own name (an empty argument is skipped); empty when there is none.
@@ -63,6 +57,10 @@ class TfrmQuillmask final : public QWidget, public IRunHost {
   void BeginBusy() override;
   void EndBusy() override;
 
+  // What the window holds without Qt: the addresses and choices its first
+  // activation read, and the rules of the choices.
+  const TQuillmaskState& State() const { return state_; }
+
  protected:
   void showEvent(QShowEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -75,6 +73,7 @@ class TfrmQuillmask final : public QWidget, public IRunHost {
   void CreateStatusBalk();
   void CreatePopupMenu();
   void CreateAuxWindows();
+  void ShowChoices();
   QToolButton* AddToolButton(const char* name, const char* caption, int& left, void (TfrmQuillmask::*handler)());
   void AddToolSeparator(const char* name, int width, int& left);
   QAction* AddMenuItem(const char* name, const char* caption, Qt::Key key, void (TfrmQuillmask::*handler)());
@@ -97,10 +96,7 @@ class TfrmQuillmask final : public QWidget, public IRunHost {
 
   const QStringList commandLine_;
   const QString startFolder_;
-  bool activated_ = false;
-  // The registration at creation and the reads of the activation share it,
-  // so that a locked store delays the start by one budget at most.
-  TStoreBudget startUpStoreBudget_;
+  TQuillmaskState state_;
 
   // Owned by the window through Qt's parent ownership.
   QFrame* pnlKnoppenBalk;

@@ -17,12 +17,13 @@
 #include <immintrin.h>
 #endif
 
+#include "uDesignLayout.h"
 #include "uTeksten.h"
 #include "uWindowPlace.h"
 
 namespace {
 
-constexpr std::array<int, TStatusBar::kPanelCount> kDesignWidths = {123, 90, 123};
+constexpr const std::array<int, TStatusBar::kPanelCount>& kDesignWidths = kQuillmaskLayout.sbarQuillmaskPanels;
 constexpr int kPanelGap = 2;  // between the sunken frames of two panels
 constexpr int kTopMargin = 2;
 constexpr int kSmallestPixelHeight = 6;
@@ -73,8 +74,7 @@ void TStatusBar::Changed() {
 }
 
 void TStatusBar::LayoutStatusPanels() {
-  const int barWidth = width();
-  widths_ = {barWidth * 3 / 8, barWidth * 2 / 8, barWidth * 3 / 8};
+  widths_ = StatusPanelWidths(width());
   FitFont();
   update();
 }

@@ -1,8 +1,16 @@
 #include "uShellCommands.h"
 
+#include <utility>
+
 #include "uShellExecute.h"
-#include "uTeksten.h"
+#include "uShellRequests.h"
 
-void OpenMailTo(const std::string& mailAddress) { ShellExecute(kShellVerb, kMailtoPrefix + mailAddress); }
+namespace {
 
-void OpenHomepage(const std::string& homepageAddress) { ShellExecute(kShellVerb, homepageAddress); }
+void Open(TShellRequest request) { ShellExecute(std::move(request.verb), std::move(request.file)); }
+
+}  // namespace
+
+void OpenMailTo(const std::string& mailAddress) { Open(MailToRequest(mailAddress)); }
+
+void OpenHomepage(const std::string& homepageAddress) { Open(HomepageRequest(homepageAddress)); }

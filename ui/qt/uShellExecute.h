@@ -7,11 +7,7 @@
 #include <functional>
 #include <string>
 
-// What the desktop is asked to do.
-struct TShellRequest {
-  std::string verb;  // "Open"
-  std::string file;  // the text to open, handed over exactly, empty included
-};
+#include "uShellRequests.h"
 
 using TShellLauncher = std::function<void(const TShellRequest&)>;
 

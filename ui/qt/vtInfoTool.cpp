@@ -12,44 +12,37 @@
 #include <QShowEvent>
 #include <QWindow>
 
-#include "ProgramInfo.h"
-#include "StoreBudget.h"
+#include "uDesignRect.h"
 #include "uFonts.h"
+#include "uInfoTexts.h"
 #include "uTeksten.h"
 #include "uWindowPlace.h"
 
 namespace {
 
-// The logo's way into view: it starts below the maker panel's visible area and
-// rises kLogoSteps times by kLogoStep pixels, ending at top 82.
-const QRect kLogoStart(6, 127, 159, 33);
-constexpr int kLogoSteps = 15;
-constexpr int kLogoStep = 3;
-constexpr auto kLogoPause = std::chrono::milliseconds(20);
 constexpr int kLogoPointSize = 21;
-const QColor kLogoSliding(0, 128, 128);
-const QColor kLogoSettled(0, 0, 255);
 
 // A panel with a lowered outer and a raised inner bevel, one pixel each.
-QFrame* BevelledPanel(QWidget* parent, const char* name, const QRect& geometry) {
+QFrame* BevelledPanel(QWidget* parent, const char* name, const TDesignRect& place) {
   auto* panel = new QFrame(parent);
   panel->setObjectName(name);
   panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
   panel->setLineWidth(1);
   panel->setMidLineWidth(0);
-  panel->setGeometry(geometry);
+  panel->setGeometry(ToQRect(place));
   return panel;
 }
 
 // A label of fixed size with its text centred; it never sizes itself to the
 // text, and texts from the registry are shown literally.
-QLabel* CentredLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font, const QString& text) {
+QLabel* CentredLabel(QWidget* parent, const char* name, const TDesignRect& place, const QFont& font,
+                     const QString& text) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   label->setFont(font);
-  label->setGeometry(geometry);
+  label->setGeometry(ToQRect(place));
   return label;
 }
 
@@ -67,49 +60,51 @@ TfrmvtInfoTool::TfrmvtInfoTool(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("frmvtInfoTool");
   setWindowTitle(kInfoCaption);
-  setFixedSize(184, 239);
+  setFixedSize(ToQSize(kInfoLayout.clientSize));
   setFont(MsSansSerif(13));
 
   pnlInfo = new QFrame(this);
   pnlInfo->setObjectName("pnlInfo");
   pnlInfo->setFrameShape(QFrame::NoFrame);
-  pnlInfo->setGeometry(rect());
+  pnlInfo->setGeometry(ToQRect(kInfoLayout.pnlInfo));
 
-  pnlProgramma = BevelledPanel(pnlInfo, "pnlProgramma", {6, 9, 171, 61});
-  lblProgrammaNaam =
-      CentredLabel(pnlProgramma, "lblProgrammaNaam", {8, 6, 150, 15}, MsSansSerif(11, true), kProgramNamePlaceholder);
-  lblVersieNummer = CentredLabel(pnlProgramma, "lblVersieNummer", {8, 22, 150, 15}, MsSansSerif(11), kVersionPlaceholder);
-  lblVersieDatum = CentredLabel(pnlProgramma, "lblVersieDatum", {8, 38, 150, 16}, MsSansSerif(11), kDatePlaceholder);
+  pnlProgramma = BevelledPanel(pnlInfo, "pnlProgramma", kInfoLayout.pnlProgramma);
+  lblProgrammaNaam = CentredLabel(pnlProgramma, "lblProgrammaNaam", kInfoLayout.lblProgrammaNaam,
+                                  MsSansSerif(11, true), kProgramNamePlaceholder);
+  lblVersieNummer = CentredLabel(pnlProgramma, "lblVersieNummer", kInfoLayout.lblVersieNummer, MsSansSerif(11),
+                                 kVersionPlaceholder);
+  lblVersieDatum =
+      CentredLabel(pnlProgramma, "lblVersieDatum", kInfoLayout.lblVersieDatum, MsSansSerif(11), kDatePlaceholder);
 
-  pnlCopyRight = BevelledPanel(pnlInfo, "pnlCopyRight", {6, 75, 171, 123});
-  lblCopyRight =
-      CentredLabel(pnlCopyRight, "lblCopyRight", {8, 9, 150, 15}, MsSansSerif(11, true), kInlichtingenLabel);
-  lblNaam = CentredLabel(pnlCopyRight, "lblNaam", {8, 25, 150, 16}, MsSansSerif(12), kMakerNamePlaceholder);
-  lblAdres = CentredLabel(pnlCopyRight, "lblAdres", {8, 39, 150, 15}, MsSansSerif(11), kAddressPlaceholder);
-  lblWoonplaats = CentredLabel(pnlCopyRight, "lblWoonplaats", {8, 54, 150, 16}, MsSansSerif(11), kTownPlaceholder);
-  lblTelefoon = CentredLabel(pnlCopyRight, "lblTelefoon", {8, 69, 150, 16}, MsSansSerif(11), kTelephonePlaceholder);
-  lblSoftware = CentredLabel(pnlCopyRight, "lblSoftware", {8, 125, 155, 36}, GaramondItalic(37), kLogoPlaceholder);
+  pnlCopyRight = BevelledPanel(pnlInfo, "pnlCopyRight", kInfoLayout.pnlCopyRight);
+  lblCopyRight = CentredLabel(pnlCopyRight, "lblCopyRight", kInfoLayout.lblCopyRight, MsSansSerif(11, true),
+                              kInlichtingenLabel);
+  lblNaam = CentredLabel(pnlCopyRight, "lblNaam", kInfoLayout.lblNaam, MsSansSerif(12), kMakerNamePlaceholder);
+  lblAdres = CentredLabel(pnlCopyRight, "lblAdres", kInfoLayout.lblAdres, MsSansSerif(11), kAddressPlaceholder);
+  lblWoonplaats =
+      CentredLabel(pnlCopyRight, "lblWoonplaats", kInfoLayout.lblWoonplaats, MsSansSerif(11), kTownPlaceholder);
+  lblTelefoon =
+      CentredLabel(pnlCopyRight, "lblTelefoon", kInfoLayout.lblTelefoon, MsSansSerif(11), kTelephonePlaceholder);
+  lblSoftware =
+      CentredLabel(pnlCopyRight, "lblSoftware", kInfoLayout.lblSoftware, GaramondItalic(37), kLogoPlaceholder);
 
   bbtnSluiten = new QPushButton(kSluitenCaption, pnlInfo);
   bbtnSluiten->setObjectName("bbtnSluiten");
   bbtnSluiten->setFont(MsSansSerif(11, true));
-  bbtnSluiten->setGeometry(45, 204, 99, 27);
+  bbtnSluiten->setGeometry(ToQRect(kInfoLayout.bbtnSluiten));
   connect(bbtnSluiten, &QPushButton::clicked, this, &TfrmvtInfoTool::bbtnSluitenClick);
 }
 
-// A store locked by another program delays a showing by one budget at most.
 void TfrmvtInfoTool::LoadInfo() {
-  TStoreBudget budget;
-  const TStoreBudgetScope storeWork(budget);
-  lblProgrammaNaam->setText(Text(ReadProgramName()));
-  lblVersieNummer->setText(kVersionPrefix + Text(ReadProgramVersion()));
-  lblVersieDatum->setText(Text(ReadProgramDate()));
-  lblNaam->setText(Text(ReadMakerName()));
-  lblAdres->setText(Text(ReadMakerAddress()));
-  const QString postCode = Text(ReadMakerPostCode());
-  lblWoonplaats->setText(postCode + kTownSeparator + Text(ReadMakerTown()));
-  lblTelefoon->setText(Text(ReadMakerTelephone()));
-  lblSoftware->setText(Text(ReadMakerLogo()));
+  const TInfoTexts texts = ReadInfoTexts();
+  lblProgrammaNaam->setText(Text(texts.programName));
+  lblVersieNummer->setText(Text(texts.version));
+  lblVersieDatum->setText(Text(texts.date));
+  lblNaam->setText(Text(texts.makerName));
+  lblAdres->setText(Text(texts.address));
+  lblWoonplaats->setText(Text(texts.town));
+  lblTelefoon->setText(Text(texts.telephone));
+  lblSoftware->setText(Text(texts.logo));
 }
 
 // Texts and the logo's starting place are set before the window is first
@@ -139,9 +134,9 @@ bool TfrmvtInfoTool::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmvtInfoTool::StartLogoAnimation() {
-  lblSoftware->setGeometry(kLogoStart);
+  lblSoftware->setGeometry(ToQRect(kLogoSlide.start));
   lblSoftware->setFont(ComicSansBoldItalic(kLogoPointSize));
-  SetTextColour(*lblSoftware, kLogoSliding);
+  SetTextColour(*lblSoftware, ToQColor(kLogoSlide.sliding));
 }
 
 // Runs to its end without handling any event: the pauses sleep and each step
@@ -149,12 +144,12 @@ void TfrmvtInfoTool::StartLogoAnimation() {
 void TfrmvtInfoTool::SlideLogo() {
   if (!slidePending_ || !isVisible() || !windowHandle()->isExposed()) return;
   slidePending_ = false;
-  for (int step = 0; step < kLogoSteps; ++step) {
-    lblSoftware->move(lblSoftware->x(), lblSoftware->y() - kLogoStep);
+  for (int step = 0; step < kLogoSlide.steps; ++step) {
+    lblSoftware->move(lblSoftware->x(), lblSoftware->y() - kLogoSlide.step);
     repaint();
-    std::this_thread::sleep_for(kLogoPause);
+    std::this_thread::sleep_for(std::chrono::milliseconds(kLogoSlide.pauseMilliseconds));
   }
-  SetTextColour(*lblSoftware, kLogoSettled);
+  SetTextColour(*lblSoftware, ToQColor(kLogoSlide.settled));
 }
 
 void TfrmvtInfoTool::bbtnSluitenClick() { close(); }

@@ -58,6 +58,12 @@ inline constexpr std::array<const char*, 10> kHelpLines = {
 };
 inline constexpr char kSluitenCaption[] = "Sluiten";
 
+// What the windows themselves say when they refuse or fail: after the name
+// that the save dialog refuses because its folder does not exist, and when
+// a window cannot be made.
+inline constexpr char kFolderMissingMessage[] = "\nDe map bestaat niet.\nControleer of de juiste naam is opgegeven.";
+inline constexpr char kWindowNotCreatedMessage[] = "Het venster kan niet gemaakt worden.";
+
 // The information window: its fixed texts, and the placeholders that its
 // first showing overwrites.
 inline constexpr char kInfoCaption[] = "Informatie";

@@ -37,18 +37,18 @@ std::wstring HelpText(const std::vector<std::wstring>& lines) {
 TfrmHelp::TfrmHelp(HWND owner) {
   // A dialog border: fixed size, a close box and nothing else.
   CreateForm(kWindowClass, WideText(kHelpCaption), WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME,
-             {457, 182}, owner);
-  AddControl(WC_STATICW, WideText(kHelpLabel), WS_VISIBLE | SS_NOPREFIX, 0, Handle(), Box(12, 12, 300, 14), kLblHelp,
-             kBoldFont);
+             kHelpLayout.clientSize, owner);
+  AddControl(WC_STATICW, WideText(kHelpLabel), WS_VISIBLE | SS_NOPREFIX, 0, Handle(), Box(kHelpLayout.lblHelp),
+             kLblHelp, kBoldFont);
   // Disabled: greyed, and its text can be neither selected, changed nor
   // scrolled. Without a horizontal scroll it wraps a long line at a word.
   // The memo cannot be scrolled, so every line has to show unwrapped.
   const std::vector<std::wstring> lines = HelpLines();
   const HWND memo = AddControl(WC_EDITW, HelpText(lines), WS_VISIBLE | WS_DISABLED | ES_MULTILINE, WS_EX_CLIENTEDGE,
-                               Handle(), Box(12, 30, 432, 136), kMmHelp, kDesignFont);
-  FitFont(memo, kDesignFont, lines, 432 - kMemoMargins);
+                               Handle(), Box(kHelpLayout.mmHelp), kMmHelp, kDesignFont);
+  FitFont(memo, kDesignFont, lines, kHelpLayout.mmHelp.width - kMemoMargins);
   AddControl(WC_BUTTONW, WideText(kSluitenCaption), WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, Handle(),
-             Box(369, 3, 75, 25), kBbtnSluiten, kBoldFont);
+             Box(kHelpLayout.bbtnSluiten), kBbtnSluiten, kBoldFont);
 }
 
 TfrmHelp::~TfrmHelp() { DestroyForm(); }

@@ -7,31 +7,20 @@
 #include <array>
 #include <exception>
 
-#include "ProgramInfo.h"
 #include "RunAnonymisation.h"
 #include "WideText.h"
 #include "tHelp.h"
 #include "uCommandLine.h"
 #include "uPanel.h"
+#include "uShellRequests.h"
 #include "uTeksten.h"
 #include "vtInfoTool.h"
-
-std::string MailAddress;
-std::string HomepageAddress;
 
 namespace {
 
 using TDropHandle = TUniqueHandle<HDROP, DragFinish>;
 
 constexpr wchar_t kWindowClass[] = L"TfrmQuillmask";
-// The window is laid out in fixed pixels, as it was designed.
-constexpr SIZE kClientSize{361, 179};
-constexpr LONG kBarHeight = 30;  // the button bar and the status bar panels
-constexpr LONG kBorder = 1;      // each panel's raised border
-constexpr SIZE kButtonSize{71, 21};
-constexpr LONG kFieldLeft = 15;
-constexpr SIZE kFieldSize{334, 21};
-constexpr LONG kLabelHeight = 14;
 // What a toolbar button and a status panel keep around their text.
 constexpr int kButtonMargins = 10;
 constexpr int kPanelMargins = 8;
@@ -46,21 +35,15 @@ struct TToolItem {
   int width;            // of a separator
 };
 constexpr std::array<TToolItem, 8> kToolItems = {{
-    {TfrmQuillmask::kTbtnSep01, nullptr, 8},
+    {TfrmQuillmask::kTbtnSep01, nullptr, kQuillmaskLayout.tbtnSep01},
     {TfrmQuillmask::kTbtnOpenen, kOpenenCaption, 0},
-    {TfrmQuillmask::kTbtnSep02, nullptr, 18},
+    {TfrmQuillmask::kTbtnSep02, nullptr, kQuillmaskLayout.tbtnSep02},
     {TfrmQuillmask::kTbtnOpslaan, kOpslaanCaption, 0},
-    {TfrmQuillmask::kTbtnSep03, nullptr, 18},
+    {TfrmQuillmask::kTbtnSep03, nullptr, kQuillmaskLayout.tbtnSep03},
     {TfrmQuillmask::kTbtnUitvoeren, kUitvoerenCaption, 0},
-    {TfrmQuillmask::kTbtnSep04, nullptr, 18},
+    {TfrmQuillmask::kTbtnSep04, nullptr, kQuillmaskLayout.tbtnSep04},
     {TfrmQuillmask::kTbtnAfsluiten, kAfsluitenCaption, 0},
 }};
-
-// A face-coloured panel with a raised one-pixel border; what fills it sits
-// inside the border.
-RECT Inside(const RECT& panel) {
-  return {kBorder, kBorder, panel.right - panel.left - kBorder, panel.bottom - panel.top - kBorder};
-}
 
 std::wstring Text(HWND control) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
@@ -98,7 +81,7 @@ TfrmQuillmask::TfrmQuillmask(std::wstring commandLine, TDesktop& desktop)
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   CreateForm(kWindowClass, WideText(kApplicationTitle), WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0,
-             kClientSize, nullptr);
+             kQuillmaskLayout.clientSize, nullptr);
   bigIcon_ = ProgramIcon(GetSystemMetricsForDpi(SM_CXICON, GetDpiForWindow(Handle())));
   smallIcon_ = ProgramIcon(GetSystemMetricsForDpi(SM_CXSMICON, GetDpiForWindow(Handle())));
   SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
@@ -120,14 +103,14 @@ TfrmQuillmask::TfrmQuillmask(std::wstring commandLine, TDesktop& desktop)
 TfrmQuillmask::~TfrmQuillmask() { DestroyForm(); }
 
 void TfrmQuillmask::CreateKnoppenBalk() {
-  const RECT place = Box(0, 0, kClientSize.cx, kBarHeight);
-  const HWND pnlKnoppenBalk = AddControl(PanelClass(), L"", WS_VISIBLE | WS_CLIPCHILDREN, 0, Handle(), place,
+  const TDesignRect& place = kQuillmaskLayout.pnlKnoppenBalk;
+  const HWND pnlKnoppenBalk = AddControl(PanelClass(), L"", WS_VISIBLE | WS_CLIPCHILDREN, 0, Handle(), Box(place),
                                          kPnlKnoppenBalk, kDesignFont);
   SetPanelEdge(pnlKnoppenBalk, BDR_RAISEDINNER);
   // Raised buttons (not flat), text only, and the line along the top edge
   // that a toolbar has without CCS_NODIVIDER.
   tbarRostermark = AddControl(TOOLBARCLASSNAMEW, L"", WS_VISIBLE | CCS_NOPARENTALIGN | CCS_NORESIZE, 0,
-                              pnlKnoppenBalk, Inside(place), kTbarRostermark, kBoldFont);
+                              pnlKnoppenBalk, Box(InsidePanel(place)), kTbarRostermark, kBoldFont);
   SendMessageW(tbarRostermark, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
   SendMessageW(tbarRostermark, TB_SETBITMAPSIZE, 0, MAKELPARAM(0, 0));
   std::array<std::wstring, kToolItems.size()> captions;
@@ -147,15 +130,16 @@ void TfrmQuillmask::CreateKnoppenBalk() {
     }
   }
   SendMessageW(tbarRostermark, TB_ADDBUTTONSW, buttons.size(), reinterpret_cast<LPARAM>(buttons.data()));
-  FitFont(tbarRostermark, kBoldFont, {captions.begin(), captions.end()}, kButtonSize.cx - kButtonMargins);
+  FitFont(tbarRostermark, kBoldFont, {captions.begin(), captions.end()},
+          kQuillmaskLayout.toolButton.width - kButtonMargins);
   LayoutToolbar();
 }
 
 // The sizes of buttons and separators, at the window's DPI.
 void TfrmQuillmask::LayoutToolbar() {
-  const int width = Scaled(kButtonSize.cx);
+  const int width = Scaled(kQuillmaskLayout.toolButton.width);
   SendMessageW(tbarRostermark, TB_SETBUTTONWIDTH, 0, MAKELPARAM(width, width));
-  SendMessageW(tbarRostermark, TB_SETBUTTONSIZE, 0, MAKELPARAM(width, Scaled(kButtonSize.cy)));
+  SendMessageW(tbarRostermark, TB_SETBUTTONSIZE, 0, MAKELPARAM(width, Scaled(kQuillmaskLayout.toolButton.height)));
   for (const TToolItem& item : kToolItems) {
     if (item.caption) continue;
     TBBUTTONINFOW info{};
@@ -169,32 +153,30 @@ void TfrmQuillmask::LayoutToolbar() {
 
 void TfrmQuillmask::CreateQuillmaskPanel() {
   const HWND pnlQuillmask = AddControl(PanelClass(), L"", WS_VISIBLE | WS_CLIPCHILDREN, 0, Handle(),
-                                       Box(0, kBarHeight, kClientSize.cx, kClientSize.cy - 2 * kBarHeight),
-                                       kPnlQuillmask, kDesignFont);
+                                       Box(kQuillmaskLayout.pnlQuillmask), kPnlQuillmask, kDesignFont);
   SetPanelEdge(pnlQuillmask, BDR_RAISEDINNER);
   AddControl(WC_STATICW, WideText(kBestandOpenenLabel), WS_VISIBLE | SS_NOPREFIX, 0, pnlQuillmask,
-             Box(kFieldLeft, 15, kFieldSize.cx, kLabelHeight), kLblBestandOpenen, kDesignFont);
+             Box(kQuillmaskLayout.lblBestandOpenen), kLblBestandOpenen, kDesignFont);
   // The user cannot type in the fields: only the file commands, the first
   // argument and a dropped file fill them.
   edtBestandOpenen = AddControl(WC_EDITW, L"", WS_VISIBLE | WS_DISABLED | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-                                pnlQuillmask, Box(kFieldLeft, 30, kFieldSize.cx, kFieldSize.cy), kEdtBestandOpenen,
-                                kDesignFont);
+                                pnlQuillmask, Box(kQuillmaskLayout.edtBestandOpenen), kEdtBestandOpenen, kDesignFont);
   AddControl(WC_STATICW, WideText(kBestandOpslaanLabel), WS_VISIBLE | SS_NOPREFIX, 0, pnlQuillmask,
-             Box(kFieldLeft, 69, kFieldSize.cx, kLabelHeight), kLblBestandOpslaan, kDesignFont);
+             Box(kQuillmaskLayout.lblBestandOpslaan), kLblBestandOpslaan, kDesignFont);
   edtBestandOpslaan = AddControl(WC_EDITW, L"", WS_VISIBLE | WS_DISABLED | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-                                 pnlQuillmask, Box(kFieldLeft, 84, kFieldSize.cx, kFieldSize.cy), kEdtBestandOpslaan,
+                                 pnlQuillmask, Box(kQuillmaskLayout.edtBestandOpslaan), kEdtBestandOpslaan,
                                  kDesignFont);
 }
 
 void TfrmQuillmask::CreateStatusBalk() {
-  const RECT place = Box(0, kClientSize.cy - kBarHeight, kClientSize.cx, kBarHeight);
-  const HWND pnlStatusBalk =
-      AddControl(PanelClass(), L"", WS_VISIBLE | WS_CLIPCHILDREN, 0, Handle(), place, kPnlStatusBalk, kDesignFont);
+  const TDesignRect& place = kQuillmaskLayout.pnlStatusBalk;
+  const HWND pnlStatusBalk = AddControl(PanelClass(), L"", WS_VISIBLE | WS_CLIPCHILDREN, 0, Handle(), Box(place),
+                                        kPnlStatusBalk, kDesignFont);
   SetPanelEdge(pnlStatusBalk, BDR_RAISEDINNER);
   const HWND bar = AddControl(STATUSCLASSNAMEW, L"", WS_VISIBLE | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER, 0,
-                              pnlStatusBalk, Inside(place), kSbarQuillmask, kDesignFont);
+                              pnlStatusBalk, Box(InsidePanel(place)), kSbarQuillmask, kDesignFont);
   // The narrowest panel, the middle one, shows a run's longest time whole.
-  const int narrowest = (Inside(place).right - Inside(place).left) * 2 / 8;
+  const int narrowest = StatusPanelWidths(InsidePanel(place).width)[1];
   FitFont(bar, kDesignFont, {L"  (dd:uu:mm:ss)", L"  49:23:59:59"}, narrowest - kPanelMargins);
   sbarQuillmask.Attach(bar);
 }
@@ -229,9 +211,11 @@ void TfrmQuillmask::CreatePopupMenu() {
 }
 
 void TfrmQuillmask::ShowChoices() {
-  CheckMenuItem(PopupMenu(), kPmnuQuillmaskGrondig, MF_BYCOMMAND | (thorough_ ? MF_CHECKED : MF_UNCHECKED));
-  CheckMenuItem(PopupMenu(), kPmnuQuillmaskSchuilnamen, MF_BYCOMMAND | (pseudonyms_ ? MF_CHECKED : MF_UNCHECKED));
-  EnableMenuItem(PopupMenu(), kPmnuQuillmaskSchuilnamen, MF_BYCOMMAND | (thorough_ ? MF_ENABLED : MF_GRAYED));
+  CheckMenuItem(PopupMenu(), kPmnuQuillmaskGrondig, MF_BYCOMMAND | (state_.Thorough() ? MF_CHECKED : MF_UNCHECKED));
+  CheckMenuItem(PopupMenu(), kPmnuQuillmaskSchuilnamen,
+                MF_BYCOMMAND | (state_.Pseudonyms() ? MF_CHECKED : MF_UNCHECKED));
+  EnableMenuItem(PopupMenu(), kPmnuQuillmaskSchuilnamen,
+                 MF_BYCOMMAND | (state_.PseudonymsEnabled() ? MF_ENABLED : MF_GRAYED));
 }
 
 void TfrmQuillmask::CreateAuxWindows() {
@@ -244,7 +228,7 @@ void TfrmQuillmask::DpiChanged() {
   sbarQuillmask.LayoutStatusPanels();
 }
 
-void TfrmQuillmask::FormCreate() { RegisterProgramInfo(); }
+void TfrmQuillmask::FormCreate() { state_.Register(); }
 
 void TfrmQuillmask::Show() {
   ShowWindow(Handle(), SW_SHOWNORMAL);
@@ -264,9 +248,7 @@ void TfrmQuillmask::Dispatch(MSG& message) {
 LRESULT TfrmQuillmask::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ACTIVATE:
-      // Once, when the window first becomes active: coming back from a
-      // modal window, a message box or another program is no new activation.
-      if (LOWORD(wParam) != WA_INACTIVE && !activated_) CallHandler([this] { FormActivate(); });
+      if (LOWORD(wParam) != WA_INACTIVE) CallHandler([this] { FormActivate(); });
       break;
     case WM_COMMAND:
       CallHandler([this, wParam] { Command(LOWORD(wParam)); });
@@ -319,14 +301,12 @@ void TfrmQuillmask::Command(int id) {
   }
 }
 
+// Only the first activation counts: the state reads the store. Coming back
+// from a modal window, a message box or another program changes nothing.
 void TfrmQuillmask::FormActivate() {
-  activated_ = true;
+  if (!state_.Activate()) return;
   sbarQuillmask.LayoutStatusPanels();
   sbarQuillmask.ShowDefaults();
-  MailAddress = ReadMailAddress();
-  HomepageAddress = ReadHomepageAddress();
-  thorough_ = ReadThoroughChoice();
-  pseudonyms_ = ReadPseudonymChoice();
   ShowChoices();
   if (const std::wstring file = FirstArgument(commandLine_); !file.empty()) {
     SetWindowTextW(edtBestandOpenen, AbsoluteName(file).c_str());
@@ -379,7 +359,7 @@ void TfrmQuillmask::tbtnOpslaanClick() {
 void TfrmQuillmask::tbtnUitvoerenClick() {
   const TRunResult result =
       RunAnonymisation(Utf8Text(Text(edtBestandOpenen)), Utf8Text(Text(edtBestandOpslaan)), sbarQuillmask, *this,
-                       {.thorough = thorough_, .pseudonyms = thorough_ && pseudonyms_});
+                       state_.RunOptions());
   switch (result.end) {
     case TRunEnd::Refused: return ShowMessage(RefusalMessage(result.refusal));
     case TRunEnd::Failed: return ShowErrorBox(InOutErrorMessage(result.errorNumber));
@@ -392,27 +372,24 @@ void TfrmQuillmask::tbtnAfsluitenClick() { SendMessageW(Handle(), WM_CLOSE, 0, 0
 
 void TfrmQuillmask::pmnuQuillmaskHelpClick() { frmHelp->ShowModal(Handle()); }
 
-void TfrmQuillmask::pmnuQuillmaskEmailClick() {
-  desktop_.OpenInShell(WideText(kShellVerb), WideText(kMailtoPrefix + MailAddress));
+void TfrmQuillmask::OpenInShell(const TShellRequest& request) {
+  desktop_.OpenInShell(WideText(request.verb), WideText(request.file));
 }
 
-void TfrmQuillmask::pmnuQuillmaskHomepageClick() {
-  desktop_.OpenInShell(WideText(kShellVerb), WideText(HomepageAddress));
-}
+void TfrmQuillmask::pmnuQuillmaskEmailClick() { OpenInShell(MailToRequest(state_.MailAddress())); }
+
+void TfrmQuillmask::pmnuQuillmaskHomepageClick() { OpenInShell(HomepageRequest(state_.HomepageAddress())); }
 
 void TfrmQuillmask::pmnuQuillmaskInfoClick() { frmvtInfoTool->ShowModal(Handle()); }
 
 void TfrmQuillmask::pmnuQuillmaskGrondigClick() {
-  thorough_ = !thorough_;
-  WriteThoroughChoice(thorough_);
+  state_.ChooseThorough();
   ShowChoices();
 }
 
 // A greyed item cannot be chosen; a command that comes anyway changes nothing.
 void TfrmQuillmask::pmnuQuillmaskSchuilnamenClick() {
-  if (!thorough_) return;
-  pseudonyms_ = !pseudonyms_;
-  WritePseudonymChoice(pseudonyms_);
+  state_.ChoosePseudonyms();
   ShowChoices();
 }
 

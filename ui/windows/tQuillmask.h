@@ -26,15 +26,11 @@
 #include "uForm.h"
 #include "uFuncties.h"
 #include "uHandles.h"
+#include "uQuillmaskState.h"
+#include "uShellRequests.h"
 
 class TfrmHelp;
 class TfrmvtInfoTool;
-
-// The program's support e-mail address and the maker's homepage, read from
-// the program information store when the main window first becomes active;
-// empty until then. The window's mail and homepage commands use them.
-extern std::string MailAddress;
-extern std::string HomepageAddress;
 
 class TfrmQuillmask final : public TForm, public IRunHost {
  public:
@@ -90,6 +86,10 @@ class TfrmQuillmask final : public TForm, public IRunHost {
   void BeginBusy() override;
   void EndBusy() override;
 
+  // What the window holds without a toolkit: the addresses and choices its
+  // first activation read, and the rules of the choices.
+  const TQuillmaskState& State() const { return state_; }
+
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void DpiChanged() override;
@@ -106,6 +106,7 @@ class TfrmQuillmask final : public TForm, public IRunHost {
   // The error box: the stop icon, the application's name as caption.
   void ShowErrorBox(const std::string& text);
   bool ChooseFile(const char* title, DWORD options, bool save, HWND field);
+  void OpenInShell(const TShellRequest& request);
 
   void FormCreate();
   void FormActivate();
@@ -129,10 +130,8 @@ class TfrmQuillmask final : public TForm, public IRunHost {
   const std::wstring commandLine_;
   const std::filesystem::path startFolder_;
   TDesktop& desktop_;
-  bool activated_ = false;
+  TQuillmaskState state_;
   bool busy_ = false;
-  bool thorough_ = false;
-  bool pseudonyms_ = false;
 
   HWND tbarRostermark = nullptr;
   HWND edtBestandOpenen = nullptr;

@@ -4,6 +4,8 @@
 #include <cwchar>
 #include <stdexcept>
 
+#include "uTeksten.h"
+
 namespace {
 
 RECT ScaledPlace(const RECT& place, UINT dpi) {
@@ -25,7 +27,7 @@ int TForm::Scaled(int designPixels) const {
 }
 
 void TForm::CreateForm(const wchar_t* className, const std::wstring& caption, DWORD style, DWORD exStyle,
-                       SIZE clientSize, HWND owner) {
+                       const TDesignSize& clientSize, HWND owner) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};
   if (!GetClassInfoExW(instance, className, &windowClass)) {
@@ -40,9 +42,9 @@ void TForm::CreateForm(const wchar_t* className, const std::wstring& caption, DW
   // WindowProc takes the window into the object at its first message.
   CreateWindowExW(exStyle, className, caption.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, owner, nullptr,
                   instance, this);
-  if (!window_) throw std::runtime_error("Het venster kan niet gemaakt worden.");
+  if (!window_) throw std::runtime_error(kWindowNotCreatedMessage);
   dpi_ = GetDpiForWindow(Handle());
-  RECT outer{0, 0, Scaled(clientSize.cx), Scaled(clientSize.cy)};
+  RECT outer{0, 0, Scaled(clientSize.width), Scaled(clientSize.height)};
   AdjustWindowRectExForDpi(&outer, style, FALSE, exStyle, dpi_);
   SetWindowPos(Handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -59,7 +61,7 @@ HWND TForm::AddControl(const wchar_t* className, const std::wstring& text, DWORD
   const HWND control = CreateWindowExW(exStyle, className, text.c_str(), style | WS_CHILD, 0, 0, 0, 0, parent,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
                                        nullptr);
-  if (!control) throw std::runtime_error("Het venster kan niet gemaakt worden.");
+  if (!control) throw std::runtime_error(kWindowNotCreatedMessage);
   controls_.push_back({control, place, font});
   Place(controls_.back());
   return control;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "uDesignLayout.h"
 #include "uHandles.h"
 
 // A font as designed: its face, its character height in pixels at 96 DPI
@@ -25,8 +26,11 @@ struct TFontLook {
   bool points = false;
 };
 
-// A place as designed: left, top, width and height in pixels at 96 DPI.
-constexpr RECT Box(LONG left, LONG top, LONG width, LONG height) { return {left, top, left + width, top + height}; }
+// A place as designed (uDesignLayout.h), as the edges of a rectangle in
+// pixels at 96 DPI.
+constexpr RECT Box(const TDesignRect& place) {
+  return {place.left, place.top, place.left + place.width, place.top + place.height};
+}
 
 class TForm {
  public:
@@ -50,8 +54,8 @@ class TForm {
 
   // Creates the window, hidden, with a client area of clientSize design
   // pixels. The window class is registered at the first creation.
-  void CreateForm(const wchar_t* className, const std::wstring& caption, DWORD style, DWORD exStyle, SIZE clientSize,
-                  HWND owner);
+  void CreateForm(const wchar_t* className, const std::wstring& caption, DWORD style, DWORD exStyle,
+                  const TDesignSize& clientSize, HWND owner);
   // Destroys the window without handing it any more messages; derived
   // windows call it first in their destructor, while all their parts live.
   void DestroyForm();

@@ -5,13 +5,14 @@
 #include <utility>
 
 #include "WideText.h"
+#include "uDesignLayout.h"
 
 namespace {
 
 // Posted to the control when texts wait for it.
 constexpr UINT kFlushMessage = WM_APP + 1;
 constexpr UINT_PTR kSubclassId = 1;
-constexpr std::array<int, TStatusBar::kPanelCount> kDesignWidths = {123, 90, 123};
+constexpr const std::array<int, TStatusBar::kPanelCount>& kDesignWidths = kQuillmaskLayout.sbarQuillmaskPanels;
 
 void SetEdges(HWND control, const std::array<int, TStatusBar::kPanelCount>& widths) {
   // Each panel ends where it and the panels before it add up; the last one
@@ -39,8 +40,7 @@ void TStatusBar::Attach(HWND control) {
 void TStatusBar::LayoutStatusPanels() {
   RECT bar;
   GetClientRect(control_, &bar);
-  const int width = bar.right - bar.left;
-  SetEdges(control_, {width * 3 / 8, width * 2 / 8, width * 3 / 8});
+  SetEdges(control_, StatusPanelWidths(bar.right - bar.left));
 }
 
 void TStatusBar::ShowDefaults() {

@@ -4,25 +4,19 @@
 
 #include <string>
 
-#include "ProgramInfo.h"
 #include "WideText.h"
+#include "uInfoTexts.h"
 #include "uPanel.h"
 #include "uTeksten.h"
 
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"TfrmvtInfoTool";
-constexpr SIZE kClientSize{184, 239};
-
-// The logo's way into view: it starts below the maker panel's visible area
-// and rises kLogoSteps times by kLogoStep pixels, ending at top 82.
-constexpr RECT kLogoStart = Box(6, 127, 159, 33);
-constexpr int kLogoSteps = 15;
-constexpr int kLogoStep = 3;
-constexpr DWORD kLogoPause = 20;  // milliseconds
 constexpr TFontLook kLogoFont{L"Comic Sans MS", 21, true, true, true};
-constexpr COLORREF kLogoSliding = RGB(0, 128, 128);
-constexpr COLORREF kLogoSettled = RGB(0, 0, 255);
+
+constexpr COLORREF Colour(const TDesignColour& colour) {
+  return RGB(colour.red, colour.green, colour.blue);
+}
 
 constexpr TFontLook Sans(int height, bool bold = false) { return {L"MS Sans Serif", height, bold}; }
 
@@ -33,38 +27,38 @@ constexpr DWORD kLabelStyle = WS_VISIBLE | SS_CENTER | SS_NOPREFIX;
 }  // namespace
 
 TfrmvtInfoTool::TfrmvtInfoTool(HWND owner) {
-  CreateForm(kWindowClass, WideText(kInfoCaption), WS_POPUP | WS_CAPTION, 0, kClientSize, owner);
+  CreateForm(kWindowClass, WideText(kInfoCaption), WS_POPUP | WS_CAPTION, 0, kInfoLayout.clientSize, owner);
   const HWND pnlInfo = AddControl(PanelClass(), L"", WS_VISIBLE | WS_CLIPCHILDREN, 0, Handle(),
-                                  Box(0, 0, kClientSize.cx, kClientSize.cy), kPnlInfo, Sans(13));
+                                  Box(kInfoLayout.pnlInfo), kPnlInfo, Sans(13));
   // Outer bevel lowered, inner raised.
   const HWND pnlProgramma = AddControl(PanelClass(), L"", WS_VISIBLE | WS_CLIPCHILDREN, 0, pnlInfo,
-                                       Box(6, 9, 171, 61), kPnlProgramma, Sans(13));
+                                       Box(kInfoLayout.pnlProgramma), kPnlProgramma, Sans(13));
   SetPanelEdge(pnlProgramma, EDGE_ETCHED);
-  AddControl(WC_STATICW, WideText(kProgramNamePlaceholder), kLabelStyle, 0, pnlProgramma, Box(8, 6, 150, 15),
-             kLblProgrammaNaam, Sans(11, true));
-  AddControl(WC_STATICW, WideText(kVersionPlaceholder), kLabelStyle, 0, pnlProgramma, Box(8, 22, 150, 15),
-             kLblVersieNummer, Sans(11));
-  AddControl(WC_STATICW, WideText(kDatePlaceholder), kLabelStyle, 0, pnlProgramma, Box(8, 38, 150, 16),
+  AddControl(WC_STATICW, WideText(kProgramNamePlaceholder), kLabelStyle, 0, pnlProgramma,
+             Box(kInfoLayout.lblProgrammaNaam), kLblProgrammaNaam, Sans(11, true));
+  AddControl(WC_STATICW, WideText(kVersionPlaceholder), kLabelStyle, 0, pnlProgramma,
+             Box(kInfoLayout.lblVersieNummer), kLblVersieNummer, Sans(11));
+  AddControl(WC_STATICW, WideText(kDatePlaceholder), kLabelStyle, 0, pnlProgramma, Box(kInfoLayout.lblVersieDatum),
              kLblVersieDatum, Sans(11));
 
   const HWND pnlCopyRight = AddControl(PanelClass(), L"", WS_VISIBLE | WS_CLIPCHILDREN, 0, pnlInfo,
-                                       Box(6, 75, 171, 123), kPnlCopyRight, Sans(13));
+                                       Box(kInfoLayout.pnlCopyRight), kPnlCopyRight, Sans(13));
   SetPanelEdge(pnlCopyRight, EDGE_ETCHED);
-  AddControl(WC_STATICW, WideText(kInlichtingenLabel), kLabelStyle, 0, pnlCopyRight, Box(8, 9, 150, 15),
+  AddControl(WC_STATICW, WideText(kInlichtingenLabel), kLabelStyle, 0, pnlCopyRight, Box(kInfoLayout.lblCopyRight),
              kLblCopyRight, Sans(11, true));
-  AddControl(WC_STATICW, WideText(kMakerNamePlaceholder), kLabelStyle, 0, pnlCopyRight, Box(8, 25, 150, 16),
+  AddControl(WC_STATICW, WideText(kMakerNamePlaceholder), kLabelStyle, 0, pnlCopyRight, Box(kInfoLayout.lblNaam),
              kLblNaam, Sans(12));
-  AddControl(WC_STATICW, WideText(kAddressPlaceholder), kLabelStyle, 0, pnlCopyRight, Box(8, 39, 150, 15), kLblAdres,
-             Sans(11));
-  AddControl(WC_STATICW, WideText(kTownPlaceholder), kLabelStyle, 0, pnlCopyRight, Box(8, 54, 150, 16),
+  AddControl(WC_STATICW, WideText(kAddressPlaceholder), kLabelStyle, 0, pnlCopyRight, Box(kInfoLayout.lblAdres),
+             kLblAdres, Sans(11));
+  AddControl(WC_STATICW, WideText(kTownPlaceholder), kLabelStyle, 0, pnlCopyRight, Box(kInfoLayout.lblWoonplaats),
              kLblWoonplaats, Sans(11));
-  AddControl(WC_STATICW, WideText(kTelephonePlaceholder), kLabelStyle, 0, pnlCopyRight, Box(8, 69, 150, 16),
+  AddControl(WC_STATICW, WideText(kTelephonePlaceholder), kLabelStyle, 0, pnlCopyRight, Box(kInfoLayout.lblTelefoon),
              kLblTelefoon, Sans(11));
   lblSoftware = AddControl(WC_STATICW, WideText(kLogoPlaceholder), kLabelStyle, 0, pnlCopyRight,
-                           Box(8, 125, 155, 36), kLblSoftware, {L"Garamond", 37, false, true});
+                           Box(kInfoLayout.lblSoftware), kLblSoftware, {L"Garamond", 37, false, true});
 
   AddControl(WC_BUTTONW, WideText(kSluitenCaption), WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, pnlInfo,
-             Box(45, 204, 99, 27), kBbtnSluiten, Sans(11, true));
+             Box(kInfoLayout.bbtnSluiten), kBbtnSluiten, Sans(11, true));
 }
 
 TfrmvtInfoTool::~TfrmvtInfoTool() { DestroyForm(); }
@@ -77,15 +71,15 @@ HWND TfrmvtInfoTool::Label(int id) const {
 
 void TfrmvtInfoTool::LoadInfo() {
   auto show = [this](int id, const std::string& text) { SetWindowTextW(Label(id), WideText(text).c_str()); };
-  show(kLblProgrammaNaam, ReadProgramName());
-  show(kLblVersieNummer, kVersionPrefix + ReadProgramVersion());
-  show(kLblVersieDatum, ReadProgramDate());
-  show(kLblNaam, ReadMakerName());
-  show(kLblAdres, ReadMakerAddress());
-  const std::string postCode = ReadMakerPostCode();
-  show(kLblWoonplaats, postCode + kTownSeparator + ReadMakerTown());
-  show(kLblTelefoon, ReadMakerTelephone());
-  show(kLblSoftware, ReadMakerLogo());
+  const TInfoTexts texts = ReadInfoTexts();
+  show(kLblProgrammaNaam, texts.programName);
+  show(kLblVersieNummer, texts.version);
+  show(kLblVersieDatum, texts.date);
+  show(kLblNaam, texts.makerName);
+  show(kLblAdres, texts.address);
+  show(kLblWoonplaats, texts.town);
+  show(kLblTelefoon, texts.telephone);
+  show(kLblSoftware, texts.logo);
 }
 
 // Texts and the logo's starting place are set before the window appears,
@@ -100,22 +94,22 @@ void TfrmvtInfoTool::ModalShowing() {
 void TfrmvtInfoTool::ModalShown() { SlideLogo(); }
 
 void TfrmvtInfoTool::StartLogoAnimation() {
-  MoveControl(lblSoftware, kLogoStart);
+  MoveControl(lblSoftware, Box(kLogoSlide.start));
   ChangeFont(lblSoftware, kLogoFont);
-  logoColour_ = kLogoSliding;
+  logoColour_ = Colour(kLogoSlide.sliding);
 }
 
 // Runs to its end without handling any message: the pauses sleep and each
 // step repaints the window directly. Input given meanwhile waits in the queue.
 void TfrmvtInfoTool::SlideLogo() {
-  RECT place = kLogoStart;
-  for (int step = 0; step < kLogoSteps; ++step) {
-    OffsetRect(&place, 0, -kLogoStep);
+  RECT place = Box(kLogoSlide.start);
+  for (int step = 0; step < kLogoSlide.steps; ++step) {
+    OffsetRect(&place, 0, -kLogoSlide.step);
     MoveControl(lblSoftware, place);
     RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    Sleep(kLogoPause);
+    Sleep(static_cast<DWORD>(kLogoSlide.pauseMilliseconds));
   }
-  logoColour_ = kLogoSettled;
+  logoColour_ = Colour(kLogoSlide.settled);
   RedrawWindow(lblSoftware, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
