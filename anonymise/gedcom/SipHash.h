@@ -64,8 +64,8 @@ class TSipHashStream {
  public:
   explicit TSipHashStream(const TSipHashKey& key) : hash_(key) {}
 
-  void operator+=(char32_t byte) {
-    block_ |= std::uint64_t{byte & 0xFF} << (8 * (size_ % 8));
+  void operator+=(char32_t nextByte) {
+    block_ |= std::uint64_t{nextByte & 0xFF} << (8 * (size_ % 8));
     if (++size_ % 8 == 0) {
       hash_.Eat(block_);
       block_ = 0;
