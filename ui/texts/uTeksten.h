@@ -1,7 +1,9 @@
 #pragma once
 // Every text the windows show, in UTF-8, shared by the Qt window and the
-// Windows window so that the two cannot drift apart. Spaces inside the
-// texts are part of them (" Uitvoeren ", "  regels gelezen").
+// Windows window so that the two cannot drift apart, and the run's texts
+// that the command line shows too (the command line's own texts:
+// uCommandLineTexts.h). Spaces inside the texts are part of them
+// (" Uitvoeren ", "  regels gelezen").
 
 #include <array>
 #include <cstdint>
