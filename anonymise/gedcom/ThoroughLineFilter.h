@@ -176,8 +176,9 @@ template <class Units>
 TLineVerdict TThoroughLineFilter::FilterGedcomLine(std::string_view line, const TGedcomLine& parts, TTagRule rule,
                                                    bool asItStands) {
   const TPlace place = PlaceAmongOpenLines<Units>(parts, rule, asItStands);
-  // Rare lines: hinted so that the usual line's steps stay in one straight run.
-  if (place.verdict) [[unlikely]] return *place.verdict;
+  // Left to the compiler: marking these lines unlikely saved instructions but
+  // cost time (bench/README.md).
+  if (place.verdict) return *place.verdict;
   if ((place.parent & kUnderHead) && parts.packedTag == thorough_tags::kCharTag) ReadCharacterSet<Units>(parts.value);
   return KeepOrRebuild<Units>(line, parts, place.mask, asItStands);
 }
