@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "RunAnonymisation.h"
+#include "RunInterfaces.h"
 #include "StoreBudget.h"
 
 class TQuillmaskState {
