@@ -153,7 +153,10 @@ class TNoteTracker {
     int level = 0;
     const std::size_t digits = i;
     while (i < line.size() && IsDigit(line[i]) && level <= 99) level = level * 10 + (line[i++] - '0');
-    if (i == digits || level > 99 || i == line.size() || !IsBlank(line[i])) return noteLevel_ >= 0;
+    // A cross-reference may follow the level without a blank ("0@I1@ INDI").
+    if (i == digits || level > 99 || i == line.size() || (!IsBlank(line[i]) && line[i] != '@')) {
+      return noteLevel_ >= 0;
+    }
     while (i < line.size() && IsBlank(line[i])) ++i;
     if (i < line.size() && line[i] == '@') {
       const std::size_t end = line.find_first_of("@ \t", i + 1);
