@@ -13,3 +13,14 @@ class IByteSource {
  protected:
   ~IByteSource() = default;
 };
+
+// An input that can be read again from its first byte, for a run that reads
+// it twice.
+class IRereadableSource : public IByteSource {
+ public:
+  // The next Read starts again at the first byte, and reads the same bytes.
+  virtual void Rewind() = 0;
+
+ protected:
+  ~IRereadableSource() = default;
+};
