@@ -34,8 +34,18 @@
 // place of the asterisks, in the encoding that the byte order mark or the
 // header's CHAR line names.
 //
-// Memory is constant: one entry per level, up to TGedcomLine::kMaxLevel, and
-// the line being rewritten.
+// People who may be alive, and their families, are protected
+// (LivingPeople.h): in their records every date outside CHAN keeps only its
+// years ("ABT 12 MAR 1961" -> "ABT 1961", GedcomDates.h; one that cannot be
+// read becomes the phrase "(******)"), as does a GEDCOM date kept as a
+// program's own value, which is masked when it cannot be read; every PLAC
+// value is masked, with its name variants, and MAP, LATI and LONG are removed
+// with the lines below them. Which records these are, a first reading of the
+// file finds, with a filter made for a survey; without one, every person and
+// family is protected.
+//
+// Memory is constant: one entry per level, up to TGedcomLine::kMaxLevel, the
+// line being rewritten and the protected records.
 
 #include <array>
 #include <cstdint>
@@ -43,8 +53,10 @@
 #include <string>
 #include <string_view>
 
+#include "GedcomDates.h"
 #include "GedcomLine.h"
 #include "LineReader.h"
+#include "LivingPeople.h"
 #include "LineVerdict.h"
 #include "MaskRules.h"
 #include "MaskedTags.h"
@@ -65,6 +77,13 @@ class TThoroughLineFilter {
   // Masks with pseudonyms.
   TThoroughLineFilter(const TKey& identifierKey, TPseudonyms pseudonyms)
       : identifierKey_(identifierKey), pseudonyms_(std::move(pseudonyms)) {}
+  // Reads the file for survey, which learns what each record shows; every
+  // line is dropped.
+  explicit TThoroughLineFilter(TLivingSurvey& survey) : identifierKey_(), survey_(&survey) {}
+
+  // Protects only these people and families, which the survey of the same
+  // file found.
+  void ProtectOnly(TProtectedRecords records) { protected_ = std::move(records); }
 
   // mayHoldMarker is the default filter's hint; this filter reads every line.
   template <class Units>
@@ -77,6 +96,7 @@ class TThoroughLineFilter {
   // What the filter remembers of an open line: the TParentKind bits it
   // gives the lines below it, and this.
   static constexpr std::uint16_t kMasked = 256;  // its value was masked or empty: continuation lines below it go too
+  static constexpr std::uint16_t kInChange = 512;  // a CHAN or below one: when the record last changed
   static constexpr int kNothingRemoved = TGedcomLine::kMaxLevel + 1;
 
   // Where a GEDCOM line stands among the open lines: the verdict when that
@@ -86,6 +106,7 @@ class TThoroughLineFilter {
     std::optional<TLineVerdict> verdict;
     std::uint8_t parent = 0;
     TMask mask = TMask::None;
+    bool inChange = false;
   };
 
   template <class Units>
@@ -94,6 +115,18 @@ class TThoroughLineFilter {
   TPlace PlaceAmongOpenLines(const TGedcomLine& parts, TTagRule rule, bool asItStands);
   template <class Units>
   TLineVerdict KeepOrRebuild(std::string_view line, const TGedcomLine& parts, TMask mask, bool asItStands);
+  template <class Units>
+  void BeginRecord(const TGedcomLine& parts);
+  template <class Units>
+  void Survey(const TGedcomLine& parts, TTagRule rule, const TPlace& place);
+  template <class Units>
+  bool IsProtectedDate(const TGedcomLine& parts, TTagRule rule, const TPlace& place) const;
+  template <class Units>
+  TLineVerdict KeepYearsOnly(std::string_view line, const TGedcomLine& parts, TTagRule rule, bool asItStands);
+  template <class Units>
+  void AppendLineStart(const TGedcomLine& parts);
+  template <class Units>
+  void AppendUpToValue(std::string_view line, const TGedcomLine& parts);
   template <class Units>
   TLineVerdict FilterOtherLine(std::string_view line);
   template <class Units>
@@ -121,6 +154,12 @@ class TThoroughLineFilter {
   std::optional<TPseudonyms> pseudonyms_;
   TTextEncoding encoding_ = TTextEncoding::Unknown;
   bool encodingMarked_ = false;  // by a byte order mark, which the CHAR line cannot overrule
+  TLivingSurvey* survey_ = nullptr;  // set for a survey, which writes nothing
+  TProtectedRecords protected_;
+  std::uint64_t records_ = 0;  // records begun, counted alike in the survey and the copy
+  TRecordKind record_ = TRecordKind::Other;
+  bool protecting_ = false;    // the record is a protected person's or family's
+  std::string years_;          // a protected date, with its years only, in ASCII
 };
 
 namespace thorough_tags {
@@ -129,7 +168,11 @@ inline constexpr std::uint64_t kHeadTag = PackedTag("HEAD"), kTrailerTag = Packe
                                kSourTag = PackedTag("SOUR"), kPlaceTag = PackedTag("PLAC"),
                                kFormTag = PackedTag("FORM"),
                                kRomnTag = PackedTag("ROMN"), kFoneTag = PackedTag("FONE"),
-                               kCharTag = PackedTag("CHAR");
+                               kCharTag = PackedTag("CHAR"), kIndiTag = PackedTag("INDI"),
+                               kFamTag = PackedTag("FAM"), kChanTag = PackedTag("CHAN"),
+                               kMapTag = PackedTag("MAP"), kDeatTag = PackedTag("DEAT"),
+                               kBuriTag = PackedTag("BURI"), kCremTag = PackedTag("CREM"),
+                               kHusbTag = PackedTag("HUSB"), kWifeTag = PackedTag("WIFE");
 
 // The level a line starts with when it is no GEDCOM line, or -1.
 template <class Units>
@@ -168,6 +211,7 @@ TLineVerdict TThoroughLineFilter::FilterLine(std::string_view line, bool) {
   const TTagRule rule = ParseGedcomLine<Units>(gedcom, parts) ? RuleOf<Units>(parts) : TTagRule::NotATag;
   const TLineVerdict verdict = rule != TTagRule::NotATag ? FilterGedcomLine<Units>(gedcom, parts, rule, asItStands)
                                                          : FilterOtherLine<Units>(gedcom);
+  if (survey_ != nullptr) return TLineVerdict::Drop;
   if (verdict == TLineVerdict::Rewrite && mark > 0) rewritten_.insert(0, line.substr(0, mark));
   return verdict;
 }
@@ -179,8 +223,69 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(std::string_view line, const 
   // Left to the compiler: marking these lines unlikely saved instructions but
   // cost time (bench/README.md).
   if (place.verdict) return *place.verdict;
+  if (survey_ != nullptr) {
+    Survey<Units>(parts, rule, place);
+    return TLineVerdict::Drop;
+  }
   if ((place.parent & kUnderHead) && parts.packedTag == thorough_tags::kCharTag) ReadCharacterSet<Units>(parts.value);
+  if (protecting_ && IsProtectedDate<Units>(parts, rule, place)) return KeepYearsOnly<Units>(line, parts, rule, asItStands);
   return KeepOrRebuild<Units>(line, parts, place.mask, asItStands);
+}
+
+template <class Units>
+void TThoroughLineFilter::BeginRecord(const TGedcomLine& parts) {
+  using namespace thorough_tags;
+  record_ = parts.packedTag == kIndiTag  ? TRecordKind::Person
+            : parts.packedTag == kFamTag ? TRecordKind::Family
+                                         : TRecordKind::Other;
+  if (survey_ != nullptr) {
+    survey_->BeginRecord(record_, parts.xref);
+  } else {
+    protecting_ = record_ != TRecordKind::Other && protected_.Holds(records_);
+  }
+  ++records_;
+}
+
+// What a line of the survey tells of its record.
+template <class Units>
+void TThoroughLineFilter::Survey(const TGedcomLine& parts, TTagRule rule, const TPlace& place) {
+  using namespace thorough_tags;
+  const std::uint64_t tag = parts.packedTag;
+  if (record_ == TRecordKind::Person && parts.level == 1 && (tag == kDeatTag || tag == kBuriTag || tag == kCremTag)) {
+    survey_->NoteEndOfLife();
+  }
+  if (record_ == TRecordKind::Family && parts.level == 1 && (tag == kHusbTag || tag == kWifeTag)) {
+    survey_->NoteSpouse(parts.value);
+  }
+  if (record_ != TRecordKind::Other && rule == TTagRule::Date && !place.inChange && parts.level > 0) {
+    if (const std::optional<int> year = ReadGedcomDate<Units>(parts.value).latestYear) survey_->NoteLatestYear(*year);
+  }
+}
+
+// A date of a protected record that keeps its years only: a DATE's value, or
+// a date kept as a program's own value; none below a CHAN.
+template <class Units>
+bool TThoroughLineFilter::IsProtectedDate(const TGedcomLine& parts, TTagRule rule, const TPlace& place) const {
+  if (place.inChange || parts.value.empty()) return false;
+  return rule == TTagRule::Date ||
+         (rule == TTagRule::ProgramsOwn && place.mask == TMask::None && value_shapes::IsDate<Units>(parts.value, false));
+}
+
+// The date with its years only; a DATE that cannot be read becomes a
+// masked phrase, which is a date too, and a program's own value is masked.
+// Lines that continue the date go with it.
+template <class Units>
+TLineVerdict TThoroughLineFilter::KeepYearsOnly(std::string_view line, const TGedcomLine& parts, TTagRule rule,
+                                                bool asItStands) {
+  lastGone_ = true;
+  Open(parts.level) |= kMasked;
+  if (!ReadGedcomDate<Units>(parts.value, &years_).readable) {
+    if (rule != TTagRule::Date) return KeepOrRebuild<Units>(line, parts, TMask::Value, asItStands);
+    years_ = gedcom_dates::kPhraseMask;
+  }
+  AppendUpToValue<Units>(line, parts);
+  AppendAscii<Units>(years_);
+  return TLineVerdict::Rewrite;
 }
 
 // Takes the line's place among the open lines: closes those at its level
@@ -206,12 +311,15 @@ QUILLMASK_ALWAYS_INLINE inline TThoroughLineFilter::TPlace TThoroughLineFilter::
   // its SOUR.
   const std::uint16_t last = depth_ < 0 ? 0 : Open(depth_);
   const std::uint16_t above = level == 0 ? 0 : level - 1 <= depth_ ? Open(level - 1) : last;
+  if (level == 0 && !continuation) BeginRecord<Units>(parts);
   for (int skipped = depth_ + 1; skipped < level; ++skipped) Open(skipped) = last;
   auto parent = static_cast<std::uint8_t>(above);
   if (level != 1) parent &= static_cast<std::uint8_t>(~kUnderHead);
   if (level != 2) parent &= static_cast<std::uint8_t>(~kUnderProgram);
 
-  if (rule == TTagRule::Note) {
+  // A protected record's coordinates would find its places.
+  const bool coordinates = protecting_ && (tag == kMapTag || rule == TTagRule::Coordinate);
+  if (rule == TTagRule::Note || coordinates) {
     removedAbove_ = level;
     depth_ = level - 1;
     lastGone_ = true;
@@ -226,27 +334,31 @@ QUILLMASK_ALWAYS_INLINE inline TThoroughLineFilter::TPlace TThoroughLineFilter::
   if (continuation) {
     // The text of a kept value goes on here: it is no part of what the
     // rules keep.
-    Open(level) = parent & kInHeader;
+    Open(level) = (parent & kInHeader) | (above & kInChange);
     return {.verdict = parts.value.empty() && parts.canonical && asItStands
                            ? TLineVerdict::Keep
                            : WriteMaskedContinuation<Units>(level, parts.tag)};
   }
 
-  const TMask mask = MaskOf<Units>(rule, level, parts.value, parent);
+  const bool protectedPlace = protecting_ && tag == kPlaceTag;
+  const TMask mask =
+      protectedPlace && !parts.value.empty() ? TMask::Value : MaskOf<Units>(rule, level, parts.value, parent);
   lastGone_ = mask != TMask::None || parts.value.empty();
   std::uint16_t open = lastGone_ ? kMasked : 0;
+  const bool inChange = (above & kInChange) != 0;
+  if (inChange || tag == kChanTag) open |= kInChange;
   if ((parent & kInHeader) || (level == 0 && tag == kHeadTag)) open |= kInHeader;
   if (level == 0 && tag == kHeadTag) open |= kUnderHead;
   if ((parent & kUnderHead) && tag == kSourTag) open |= kUnderProgram;
   const bool name = rule == TTagRule::Name || rule == TTagRule::Alias ||
                     (rule == TTagRule::PersonalName && !(parent & kUnderProgram));
   if (name) open |= kUnderName;
-  if (tag == kPlaceTag) open |= kUnderPlace;
+  if (tag == kPlaceTag && !protectedPlace) open |= kUnderPlace;
   if (tag == kFormTag) open |= kUnderForm;
   if (tag == kRomnTag || tag == kFoneTag) open |= kUnderVariant;
   Open(level) = open;
   if (level == 0 && tag == kTrailerTag) ended_ = true;
-  return {.verdict = std::nullopt, .parent = parent, .mask = mask};
+  return {.verdict = std::nullopt, .parent = parent, .mask = mask, .inChange = inChange};
 }
 
 // Keeps the line as it stands when it can, or builds it again: its value
@@ -257,17 +369,32 @@ QUILLMASK_ALWAYS_INLINE inline TLineVerdict TThoroughLineFilter::KeepOrRebuild(s
                                                                                bool asItStands) {
   const bool masked = mask != TMask::None;
   const bool renameXref = !parts.xref.empty() && !value_shapes::IsPlainIdentifier<Units>(parts.xref);
-  const bool renameValue = !masked && !parts.value.empty() && Units::At(parts.value.data()) == '@' &&
-                           value_shapes::IsPointerValue<Units>(parts.value) &&
-                           !value_shapes::IsPlainIdentifier<Units>(parts.value);
-  if (parts.canonical && asItStands && !masked && !renameXref && !renameValue) return TLineVerdict::Keep;
-  if (parts.canonical && masked && !renameXref) {
-    // Written as it stands up to the value.
-    rewritten_.assign(line.data(), static_cast<std::size_t>(parts.value.data() - line.data()));
+  if (masked) {
+    AppendUpToValue<Units>(line, parts);
     AppendMask<Units>(mask, parts.value);
     return TLineVerdict::Rewrite;
   }
+  const bool renameValue = !masked && !parts.value.empty() && Units::At(parts.value.data()) == '@' &&
+                           value_shapes::IsPointerValue<Units>(parts.value) &&
+                           !value_shapes::IsPlainIdentifier<Units>(parts.value);
+  if (parts.canonical && asItStands && !renameXref && !renameValue) return TLineVerdict::Keep;
+  if (parts.value.empty()) {
+    AppendLineStart<Units>(parts);
+  } else {
+    AppendUpToValue<Units>(line, parts);
+    if (renameValue) {
+      AppendPointer<Units>(parts.value);
+    } else {
+      rewritten_ += parts.value;
+    }
+  }
+  return TLineVerdict::Rewrite;
+}
 
+// Starts the line again with its level, its identifier (renamed) and its
+// tag.
+template <class Units>
+void TThoroughLineFilter::AppendLineStart(const TGedcomLine& parts) {
   rewritten_.clear();
   AppendLevel<Units>(parts.level);
   AppendAscii<Units>(" ");
@@ -276,17 +403,18 @@ QUILLMASK_ALWAYS_INLINE inline TLineVerdict TThoroughLineFilter::KeepOrRebuild(s
     AppendAscii<Units>(" ");
   }
   rewritten_ += parts.tag;
-  if (masked) {
+}
+
+// Starts the line again up to its value, which is not empty: as it stands
+// when it can, in the canonical form otherwise.
+template <class Units>
+void TThoroughLineFilter::AppendUpToValue(std::string_view line, const TGedcomLine& parts) {
+  if (parts.canonical && (parts.xref.empty() || value_shapes::IsPlainIdentifier<Units>(parts.xref))) {
+    rewritten_.assign(line.data(), static_cast<std::size_t>(parts.value.data() - line.data()));
+  } else {
+    AppendLineStart<Units>(parts);
     AppendAscii<Units>(" ");
-    AppendMask<Units>(mask, parts.value);
-  } else if (renameValue) {
-    AppendAscii<Units>(" ");
-    AppendPointer<Units>(parts.value);
-  } else if (!parts.value.empty()) {
-    AppendAscii<Units>(" ");
-    rewritten_ += parts.value;
   }
-  return TLineVerdict::Rewrite;
 }
 
 template <class Units>

@@ -2,7 +2,8 @@
 // The body of a run: reads every line of input, filters it, writes what the
 // filter emits with a CR LF line end, and reports the lines read and written
 // so far to progress, as numbers, after each line. Filter is TGedcomLineFilter
-// or TThoroughLineFilter. Output is any type with Write(std::string_view); the
+// or TThoroughLineFilter; the thorough run reads its input twice
+// (AnonymiseThoroughly). Output is any type with Write(std::string_view); the
 // run uses its output file, tests and the fuzzer a string.
 
 #include <cstddef>
@@ -126,8 +127,10 @@ inline TUnitKind DetectEncoding(std::string_view start) {
   return TUnitKind::Byte;
 }
 
-template <class Filter = TGedcomLineFilter, class Output>
-TRunResult AnonymiseStream(IByteSource& input, Output& output, IRunProgress& progress, Filter filter = Filter()) {
+// Reads the input's first bytes and calls body.template operator()<Units>
+// with them, for the code units they announce.
+template <class Body>
+auto WithUnitsOf(IByteSource& input, Body&& body) {
   char start[2];
   std::size_t got = 0;
   while (got < sizeof start) {
@@ -137,10 +140,44 @@ TRunResult AnonymiseStream(IByteSource& input, Output& output, IRunProgress& pro
   }
   const std::string_view alreadyRead(start, got);
   switch (DetectEncoding(alreadyRead)) {
-    case TUnitKind::Byte: return AnonymiseLines<TByteUnits>(input, alreadyRead, output, progress, filter);
-    case TUnitKind::Utf16LittleEndian:
-      return AnonymiseLines<TUtf16Units<false>>(input, alreadyRead, output, progress, filter);
-    case TUnitKind::Utf16BigEndian: return AnonymiseLines<TUtf16Units<true>>(input, alreadyRead, output, progress, filter);
+    case TUnitKind::Utf16LittleEndian: return body.template operator()<TUtf16Units<false>>(alreadyRead);
+    case TUnitKind::Utf16BigEndian: return body.template operator()<TUtf16Units<true>>(alreadyRead);
+    case TUnitKind::Byte: break;
   }
-  return {};
+  return body.template operator()<TByteUnits>(alreadyRead);
+}
+
+template <class Filter = TGedcomLineFilter, class Output>
+TRunResult AnonymiseStream(IByteSource& input, Output& output, IRunProgress& progress, Filter filter = Filter()) {
+  return WithUnitsOf(input, [&]<class Units>(std::string_view alreadyRead) {
+    return AnonymiseLines<Units>(input, alreadyRead, output, progress, filter);
+  });
+}
+
+// The first reading of a thorough run: what each record shows of who may
+// be alive, by the run's year.
+inline TProtectedRecords SurveyLivingPeople(IByteSource& input, int runYear) {
+  TLivingSurvey survey(runYear);
+  TThoroughLineFilter reading(survey);
+  WithUnitsOf(input, [&]<class Units>(std::string_view alreadyRead) {
+    TLineReader<Units> reader(input, alreadyRead, TThoroughLineFilter::kLineEnds);
+    TNextLine line;
+    do {
+      reader.TakeBufferedLines([&](const TLine& buffered) { reading.FilterLine<Units>(buffered.text); });
+      if (!reader.Next(line)) break;
+      reading.FilterLine<Units>(line.text);
+    } while (true);
+  });
+  return survey.Finish();
+}
+
+// The thorough run: a first reading finds the people who may be alive and
+// their families, wherever in the file they stand, and the second writes
+// the copy with filter, which protects them. Progress shows the second only.
+template <class Output>
+TRunResult AnonymiseThoroughly(IRereadableSource& input, Output& output, IRunProgress& progress,
+                               TThoroughLineFilter filter, int runYear) {
+  filter.ProtectOnly(SurveyLivingPeople(input, runYear));
+  input.Rewind();
+  return AnonymiseStream(input, output, progress, std::move(filter));
 }

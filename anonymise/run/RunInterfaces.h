@@ -40,6 +40,10 @@ struct TRunOptions {
   // With thorough: pseudonyms of the same shape in place of the asterisks,
   // from a key drawn for this run (Pseudonyms.h).
   bool pseudonyms = false;
+  // With thorough: the year the run is made in, which tells who may still be
+  // alive (LivingPeople.h). The windows and the command line take it from the
+  // clock; 0 counts no date as old.
+  int year = 0;
   // Also read a pipe or FIFO, which ends when its writer closes it, as a
   // command line hands one over. By default, as in the window, only a
   // regular file is an input. A device (a terminal, /dev/zero) never is: it

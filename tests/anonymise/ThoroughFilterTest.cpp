@@ -24,8 +24,13 @@ namespace {
 using namespace std::string_literals;
 using Lines = std::vector<std::string>;
 
+// Both readings of a thorough run, line by line.
 Lines Filter(const Lines& lines) {
+  TLivingSurvey survey(kRunYear);
+  TThoroughLineFilter reading(survey);
+  for (const auto& line : lines) EXPECT_EQ(reading.FilterLine<TByteUnits>(line), TLineVerdict::Drop) << line;
   TThoroughLineFilter filter(kIdentifierKey);
+  filter.ProtectOnly(survey.Finish());
   Lines emitted;
   for (const auto& line : lines) {
     switch (filter.FilterLine<TByteUnits>(line)) {
@@ -168,7 +173,7 @@ std::string Thorough(std::string_view input, std::size_t chunk = 1 << 20,
   TStringSource source(input, chunk);
   TStringOutput output;
   TRecordingProgress progress;
-  EXPECT_EQ(AnonymiseStream(source, output, progress, std::move(filter)).unmaskedLines, 0U);
+  EXPECT_EQ(AnonymiseThoroughly(source, output, progress, std::move(filter), kRunYear).unmaskedLines, 0U);
   return output.bytes;
 }
 
@@ -305,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "0 HEAD\r\n0 @I1@ INDI\r\n1 NOTE Jan was born on\n1 January 1900 in Dorp, son of Piet Smit\r\n"
                   "1 BIRT\r\n1 OCCU Molenaar in\r1 Maart 1900 te Zwolle\r\n1 SEX M\r\n1 NOTE Kees\n"
                   "1 Date of his death unknown, says Lies\r\n0 TRLR\r\n",
-                  {"0 HEAD", "0 @I1@ INDI", "1 BIRT", "1 OCCU ******", "1 SEX M", "1 Date ******", "0 TRLR"},
+                  {"0 HEAD", "0 @I1@ INDI", "1 BIRT", "1 OCCU ******", "1 SEX M", "1 Date (******)", "0 TRLR"},
                   {"January", "Dorp", "Piet", "Smit", "Molenaar", "Maart", "Zwolle", "Lies"}},
         TLeakCase{"NoteTextCutByALoneCrInAnLfFile",
                   "0 HEAD\n0 @I1@ INDI\n1 NOTE Jan was born on\r1 January 1900 in Dorp\n1 BIRT\n2 TEXT Piet\r"
@@ -316,18 +321,18 @@ INSTANTIATE_TEST_SUITE_P(
                   LfLines({"0 HEAD", "0 @I1@ INDI", "1 _NAME Iwan /Smitski/", "2 ROMN Iwan Smitski",
                            "1 ALIA Ivan /Smit/", "2 TRAN Иван /Смитский/", "1 _AKA Jantje", "2 FONE Yantye",
                            "1 AKA Johan", "2 ROMN Johan", "1 OCCU Smid", "2 TRAN Smith", "1 BIRT", "2 PLAC Moskou",
-                           "3 ROMN Moskva", "0 TRLR"}),
+                           "3 ROMN Moskva", "1 DEAT", "0 TRLR"}),
                   {"0 HEAD", "0 @I1@ INDI", "1 _NAME ++++++ /******/", "2 ROMN ++++++ /******/",
                    "1 ALIA ++++++ /******/", "2 TRAN ++++++ /******/", "1 _AKA ++++++ /******/",
                    "2 FONE ++++++ /******/", "1 AKA ++++++ /******/", "2 ROMN ++++++ /******/", "1 OCCU ******",
-                   "2 TRAN ******", "1 BIRT", "2 PLAC Moskou", "3 ROMN Moskva", "0 TRLR"},
+                   "2 TRAN ******", "1 BIRT", "2 PLAC Moskou", "3 ROMN Moskva", "1 DEAT", "0 TRLR"},
                   {"Iwan", "Ivan", "Smit", "Иван", "Смитский", "Jantje", "Yantye", "Johan"}},
         TLeakCase{"NumbersInProgramsOwnTags",
                   LfLines({"0 HEAD", "0 @I1@ INDI", "1 _PHONE +31 6 12345678", "1 _SSN 123-45-6789",
                            "1 _BSN 123456782", "1 _DOB 01/02/1950", "1 RESI", "2 _POST 90210", "1 _CNT 12",
                            "1 _DATE 1 JAN 1951", "0 TRLR"}),
                   {"0 HEAD", "0 @I1@ INDI", "1 _PHONE ******", "1 _SSN ******", "1 _BSN ******", "1 _DOB ******",
-                   "1 RESI", "2 _POST ******", "1 _CNT 12", "1 _DATE 1 JAN 1951", "0 TRLR"},
+                   "1 RESI", "2 _POST ******", "1 _CNT 12", "1 _DATE 1951", "0 TRLR"},
                   {"12345678", "6789", "123456782", "01/02", "90210"}},
         TLeakCase{"FreeTextInTagsTheTableDoesNotName",
                   LfLines({"0 HEAD", "0 @I1@ INDI Jan Smit", "1 ASSO Piet Jansen", "1 FAMC Familie Smit-Jansen",
@@ -542,12 +547,15 @@ struct TParsed {
   int level;
   std::string tag;
   std::string value;
+  std::string xref;
 };
 
 bool Parse(const std::string& line, TParsed& parsed) {
   std::smatch match;
   if (!std::regex_match(line, match, kLenient)) return false;
-  parsed = {std::stoi(match[1].str().substr(0, 4)), match[3].str(), match[5].str()};
+  std::string xref = match[2].str();
+  while (!xref.empty() && (xref.back() == ' ' || xref.back() == '\t')) xref.pop_back();
+  parsed = {std::stoi(match[1].str().substr(0, 4)), match[3].str(), match[5].str(), xref};
   return parsed.level <= 99;
 }
 
@@ -556,8 +564,8 @@ bool Parse(const std::string& line, TParsed& parsed) {
 const std::set<std::string> kInventedTags = {"WAND", "MUGL"};
 
 // The level/tag paths of a file's lines in order, leaving out notes with
-// everything below them and all continuation lines (the copy drops those of
-// masked values and turns other lines into them).
+// everything below them, coordinates, and all continuation lines (the copy
+// drops those of masked values and turns other lines into them).
 Lines Paths(const Lines& lines) {
   Lines paths, open;
   int removedAbove = 1000;
@@ -566,7 +574,9 @@ Lines Paths(const Lines& lines) {
     if (!Parse(line, parsed) || kInventedTags.contains(parsed.tag)) continue;
     if (parsed.level > removedAbove) continue;
     removedAbove = 1000;
-    if (parsed.tag == "NOTE" || parsed.tag == "SNOTE") {
+    // A protected record's coordinates are removed.
+    if (parsed.tag == "NOTE" || parsed.tag == "SNOTE" || parsed.tag == "MAP" || parsed.tag == "LATI" ||
+        parsed.tag == "LONG") {
       removedAbove = parsed.level;
       continue;
     }
@@ -619,6 +629,82 @@ std::set<std::string> PeoplesNames(const Lines& lines) {
   return names;
 }
 
+// A DATE value of the copy that holds more than years: a day, a month, the
+// text of a phrase.
+bool HoldsMoreThanYears(const std::string& date) {
+  static const std::regex kYearsOnly(
+      R"(^((ABT|CAL|EST|BEF|AFT|BET|AND|FROM|TO|INT|B\.C\.|@#DFRENCH R@|@#D[A-Z]+@|GREGORIAN|JULIAN|HEBREW|)"
+      R"(FRENCH_R|\(\*{6}\)|\*{6}|[0-9]{1,4}(/[0-9]{2})?)( |$))*$)");
+  return !std::regex_match(date, kYearsOnly);
+}
+
+// What a record of the copy shows: a date with more than years or a place
+// (then it must be a record no one alive is in), and whether, read simply,
+// its person is dead: a DEAT, BURI or CREM line, or a year of its dates,
+// outside CHAN, more than 110 years before the run's.
+struct TShownRecord {
+  std::string kind, xref;
+  bool showsDetails = false;
+  bool dead = false;
+  std::vector<std::string> spouses;
+};
+
+std::vector<TShownRecord> ShownRecords(const Lines& copy) {
+  static const std::regex kNumber("[0-9]{1,4}");
+  std::vector<TShownRecord> records;
+  int changeLevel = 1000;
+  for (const std::string& line : copy) {
+    TParsed parsed;
+    if (!Parse(line, parsed)) continue;
+    if (parsed.level == 0) records.push_back({.kind = parsed.tag, .xref = parsed.xref});
+    if (records.empty()) continue;
+    TShownRecord& record = records.back();
+    if (parsed.level <= changeLevel) changeLevel = parsed.tag == "CHAN" ? parsed.level : 1000;
+    const bool inChange = parsed.level > changeLevel || parsed.tag == "CHAN";
+    if (parsed.level == 1 && (parsed.tag == "DEAT" || parsed.tag == "BURI" || parsed.tag == "CREM")) {
+      record.dead = true;
+    }
+    if (parsed.level == 1 && (parsed.tag == "HUSB" || parsed.tag == "WIFE")) record.spouses.push_back(parsed.value);
+    if (parsed.tag == "MAP" || (parsed.tag == "PLAC" && !parsed.value.empty() && parsed.value != "******")) {
+      record.showsDetails = true;
+    }
+    if (parsed.tag == "DATE" && !inChange) {
+      record.showsDetails = record.showsDetails || HoldsMoreThanYears(parsed.value);
+      for (auto n = std::sregex_iterator(parsed.value.begin(), parsed.value.end(), kNumber);
+           n != std::sregex_iterator(); ++n) {
+        record.dead = record.dead || kRunYear - std::stoi(n->str()) > 110;
+      }
+    }
+  }
+  return records;
+}
+
+// Lines that show a date or place of someone who may be alive, or of a
+// family of such a person.
+Lines LivingShown(const Lines& copy) {
+  const std::vector<TShownRecord> records = ShownRecords(copy);
+  auto deadPerson = [&](const std::string& xref) {
+    bool found = false, dead = true;
+    for (const TShownRecord& record : records) {
+      if (record.kind != "INDI" || record.xref != xref) continue;
+      found = true;
+      dead = dead && record.dead;
+    }
+    return found && dead;
+  };
+  Lines shown;
+  for (const TShownRecord& record : records) {
+    if (!record.showsDetails) continue;
+    const bool mayBeAlive =
+        record.kind == "INDI" ? !record.dead
+        : record.kind == "FAM"
+            ? (record.spouses.empty() ? !record.dead : !std::all_of(record.spouses.begin(), record.spouses.end(), deadPerson))
+            : false;
+    if (mayBeAlive) shown.push_back(record.kind + " " + record.xref);
+  }
+  return shown;
+}
+
 TEST(ThoroughCorpus, EveryFileKeepsItsStructureAndGivesNoOneAway) {
   if (!std::filesystem::is_directory(QUILLMASK_CORPUS_DIR)) GTEST_SKIP() << "no corpus at " << QUILLMASK_CORPUS_DIR;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(QUILLMASK_CORPUS_DIR)) {
@@ -629,6 +715,7 @@ TEST(ThoroughCorpus, EveryFileKeepsItsStructureAndGivesNoOneAway) {
     const Lines in = NarrowLines(input, input), out = NarrowLines(input, output);
 
     EXPECT_EQ(Paths(out), Paths(in));
+    EXPECT_EQ(LivingShown(out), Lines());
     const std::set<std::string> names = PeoplesNames(in);
     Lines open;
     for (const std::string& line : out) {
@@ -654,7 +741,10 @@ TEST(ThoroughCorpus, EveryFileKeepsItsStructureAndGivesNoOneAway) {
       if (mask == TMask::Name) {
         EXPECT_TRUE(nothingToMask || parsed.value == masked_tags::kNameMask) << line;
       } else if (mask == TMask::Value) {
-        EXPECT_TRUE(nothingToMask || parsed.value == masked_tags::kValueMask) << line;
+        // A protected date that cannot be read is a masked phrase.
+        EXPECT_TRUE(nothingToMask || parsed.value == masked_tags::kValueMask ||
+                    (parsed.tag == "DATE" && parsed.value == "(******)"))
+            << line;
       }
     }
   }
