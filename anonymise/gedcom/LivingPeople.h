@@ -27,7 +27,7 @@ enum class TRecordKind : std::uint8_t { Person, Family, Other };
 // the records. Without a survey, and past the records it saw, every one.
 class TProtectedRecords {
  public:
-  bool Holds(std::uint64_t record) const { return false && (record >= protected_.size() || protected_[record]); }
+  bool Holds(std::uint64_t record) const { return record >= protected_.size() || protected_[record]; }
 
  private:
   friend class TLivingSurvey;

@@ -1,0 +1,194 @@
+// People who may still be alive in a thorough copy: who counts as such, how
+// their dates keep only their years, and what becomes of their places and
+// their families' wherever in the file these stand.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GedcomDates.h"
+#include "TestSupport.h"
+#include "ThoroughLineFilter.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string Text(const Lines& lines, std::string_view lineEnd = "\r\n") {
+  std::string text;
+  for (const std::string& line : lines) text += line + std::string(lineEnd);
+  return text;
+}
+
+std::string Thorough(const std::string& input, std::size_t chunk = 1 << 20,
+                     TThoroughLineFilter filter = TThoroughLineFilter(kIdentifierKey)) {
+  TStringSource source(input, chunk);
+  TStringOutput output;
+  TRecordingProgress progress;
+  AnonymiseThoroughly(source, output, progress, std::move(filter), kRunYear);
+  return output.bytes;
+}
+
+// ---- Dates with their years only ----
+
+struct TDateCase {
+  const char* value;
+  const char* yearOnly;  // "" when the value is no date of GEDCOM's grammar
+  std::optional<int> latestYear;
+};
+
+class DateYears : public testing::TestWithParam<TDateCase> {};
+
+TEST_P(DateYears, KeepTheirFormWithoutDayOrMonth) {
+  const TDateCase& c = GetParam();
+  std::string yearOnly;
+  const TDateReading reading = ReadGedcomDate<TByteUnits>(c.value, &yearOnly);
+  EXPECT_EQ(yearOnly, c.yearOnly);
+  EXPECT_EQ(reading.readable, !std::string_view(c.yearOnly).empty());
+  EXPECT_EQ(reading.latestYear, c.latestYear);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, DateYears,
+    testing::Values(TDateCase{"12 MAR 1961", "1961", 1961}, TDateCase{"MAR 1961", "1961", 1961},
+                    TDateCase{"1961", "1961", 1961}, TDateCase{"ABT 12 MAR 1961", "ABT 1961", 1961},
+                    TDateCase{"cal 1961", "CAL 1961", 1961}, TDateCase{"EST 1 jan 1961", "EST 1961", 1961},
+                    TDateCase{"BEF 3 MAR 1961", "BEF 1961", 1961}, TDateCase{"AFT 3 MAR 1961", "AFT 1961", std::nullopt},
+                    TDateCase{"BET 1 JAN 1960 AND 5 MAY 1961", "BET 1960 AND 1961", 1961},
+                    TDateCase{"FROM MAR 1980 TO 1990", "FROM 1980 TO 1990", 1990},
+                    TDateCase{"FROM 12 MAR 1980", "FROM 1980", std::nullopt}, TDateCase{"TO 1990", "TO 1990", 1990},
+                    TDateCase{"@#DJULIAN@ 3 MAR 1961", "@#DJULIAN@ 1961", 1962},
+                    TDateCase{"JULIAN 3 MAR 1961", "JULIAN 1961", 1962},
+                    TDateCase{"@#DGREGORIAN@ 30 JAN 1750/51", "@#DGREGORIAN@ 1750/51", 1751},
+                    TDateCase{"@#DHEBREW@ 1 TSH 5785", "@#DHEBREW@ 5785", 2025},
+                    TDateCase{"@#DFRENCH R@ 1 VEND 11", "@#DFRENCH R@ 11", 1803},
+                    TDateCase{"44 B.C.", "44 B.C.", -43},
+                    TDateCase{"INT 12 MAR 1961 (born at home)", "INT 1961 (******)", 1961},
+                    TDateCase{"(summer after the war)", "(******)", std::nullopt},
+                    // No date of GEDCOM's grammar: free forms, a month of
+                    // another calendar, an unknown calendar, words after it.
+                    TDateCase{"9-11-1841", "", std::nullopt}, TDateCase{"omstreeks 3 mei 1850", "", std::nullopt},
+                    TDateCase{"12 MAR", "", std::nullopt}, TDateCase{"@#DHEBREW@ 1 MAR 5785", "", std::nullopt},
+                    TDateCase{"@#DROMAN@ 1961", "", std::nullopt}, TDateCase{"BET 1960", "", std::nullopt},
+                    TDateCase{"12 MAR 1961 at noon", "", std::nullopt}, TDateCase{"", "", std::nullopt}));
+
+// ---- Who may be alive ----
+
+struct TAliveCase {
+  const char* name;
+  Lines person;  // the lines below "0 @I1@ INDI"
+  bool mayBeAlive;
+  friend void PrintTo(const TAliveCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class WhoMayBeAlive : public testing::TestWithParam<TAliveCase> {};
+
+// A person's place shows whether the copy takes them for alive.
+TEST_P(WhoMayBeAlive, LosesTheirPlaces) {
+  Lines input = {"0 HEAD", "0 @I1@ INDI", "1 RESI", "2 PLAC Zwolle"};
+  input.insert(input.end(), GetParam().person.begin(), GetParam().person.end());
+  input.push_back("0 TRLR");
+  const std::string copy = Thorough(Text(input));
+  EXPECT_EQ(copy.find("2 PLAC Zwolle") == std::string::npos, GetParam().mayBeAlive) << copy;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WhoMayBeAlive,
+    testing::Values(
+        TAliveCase{"NothingKnown", {}, true}, TAliveCase{"DeathWithoutValue", {"1 DEAT"}, false},
+        TAliveCase{"DeathSaidYes", {"1 DEAT Y"}, false}, TAliveCase{"Burial", {"1 BURI"}, false},
+        TAliveCase{"Cremation", {"1 CREM", "2 DATE 2020"}, false},
+        TAliveCase{"DeathBelowAnotherLine", {"1 EVEN", "2 DEAT"}, true},
+        TAliveCase{"BornMoreThan110YearsAgo", {"1 BIRT", "2 DATE 31 DEC 1915"}, false},
+        TAliveCase{"Born110YearsAgo", {"1 BIRT", "2 DATE 1 JAN 1916"}, true},
+        TAliveCase{"AboutAnOldYear", {"1 BIRT", "2 DATE ABT 1900"}, false},
+        TAliveCase{"BeforeAnOldYear", {"1 BIRT", "2 DATE BEF 1900"}, false},
+        TAliveCase{"AfterAnOldYear", {"1 BIRT", "2 DATE AFT 1800"}, true},
+        TAliveCase{"BetweenAnOldAndARecentYear", {"1 BIRT", "2 DATE BET 1800 AND 1950"}, true},
+        TAliveCase{"FromAnOldYearOn", {"1 RESI", "2 DATE FROM 1800"}, true},
+        TAliveCase{"FromAnOldYearToAnother", {"1 RESI", "2 DATE FROM 1800 TO 1850"}, false},
+        TAliveCase{"InterpretedOldDate", {"1 BIRT", "2 DATE INT 1900 (in the winter)"}, false},
+        TAliveCase{"PhraseOnly", {"1 BIRT", "2 DATE (long ago)"}, true},
+        TAliveCase{"DateThatCannotBeRead", {"1 BIRT", "2 DATE 9-11-1841"}, true},
+        TAliveCase{"JulianYearThatMayEndLate", {"1 BIRT", "2 DATE @#DJULIAN@ 1915"}, true},
+        TAliveCase{"OldCitation", {"1 SOUR @S1@", "2 DATA", "3 DATE 1850"}, false},
+        TAliveCase{"OnlyTheChangeIsOld", {"1 CHAN", "2 DATE 1 JAN 1900"}, true},
+        TAliveCase{"OldDateInANote", {"1 NOTE Born", "2 DATE 1800"}, true}),
+    [](const testing::TestParamInfo<TAliveCase>& param) { return param.param.name; });
+
+// ---- What the copy shows ----
+
+TEST(LivingPeople, FamiliesBeforeTheirPeopleLivingAndDeadMixed) {
+  const Lines input = {
+      "0 HEAD", "1 DATE 12 MAR 2020", "1 CHAR UTF-8",
+      // Spouses who may be alive, and one who is not.
+      "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 MARR", "2 DATE 4 JUN 1988", "2 PLAC Kampen",
+      // Both spouses dead.
+      "0 @F2@ FAM", "1 HUSB @I3@", "1 WIFE @I2@", "1 MARR", "2 DATE 1 MAY 1950", "2 PLAC Urk",
+      // No spouses: their own dates decide.
+      "0 @F3@ FAM", "1 MARR", "2 DATE 1 MAY 1850", "2 PLAC Epe", "0 @F4@ FAM", "1 MARR", "2 DATE 1 MAY 1950",
+      "2 PLAC Ede",
+      // A spouse the file does not hold, and one whose identifier a dead
+      // and a living person share.
+      "0 @F5@ FAM", "1 HUSB @I9@", "1 MARR", "2 DATE 1 MAY 1880", "2 PLAC Ommen", "0 @F6@ FAM", "1 WIFE @I4@",
+      "1 MARR", "2 DATE 1 MAY 1880", "2 PLAC Hattem",
+      "0 @I1@ INDI", "1 NAME Jan /Smit/", "1 BIRT", "2 DATE 12 MAR 1961", "3 TIME 10:04", "2 PLAC Zwolle",
+      "3 FORM City", "3 ROMN Zvolle", "3 MAP", "4 LATI N52.5125", "4 LONG E6.0944", "2 SOUR @S1@", "3 DATA",
+      "4 DATE 13 MAR 1961", "1 ORDN", "2 DATE ABT 2 FEB 1980", "1 _MILT", "2 DATE FROM 1 JAN 1980 TO 31 DEC 1981",
+      "1 _DOB 12 MAR 1961", "1 _UPD 12 MAR 2020 10:04:11 GMT+1.0", "1 _FLAG Y", "1 FAMS @F1@", "1 CHAN",
+      "2 DATE 1 JAN 2020",
+      "0 @I2@ INDI", "1 BIRT", "2 DATE 3 APR 1902", "2 PLAC Zwolle", "3 MAP", "4 LATI N52.5125", "1 DEAT",
+      "0 @I3@ INDI", "1 DEAT", "2 DATE 1 JAN 1990", "2 PLAC Kampen",
+      "0 @I4@ INDI", "1 DEAT", "0 @I4@ INDI", "1 BIRT", "2 DATE 1990",
+      "0 @S1@ SOUR", "1 DATA", "2 EVEN BIRT", "3 DATE 12 MAR 1961", "3 PLAC Zwolle", "0 TRLR"};
+  const Lines expected = {
+      "0 HEAD", "1 DATE 12 MAR 2020", "1 CHAR UTF-8",
+      "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 MARR", "2 DATE 1988", "2 PLAC ******",
+      "0 @F2@ FAM", "1 HUSB @I3@", "1 WIFE @I2@", "1 MARR", "2 DATE 1 MAY 1950", "2 PLAC Urk",
+      "0 @F3@ FAM", "1 MARR", "2 DATE 1 MAY 1850", "2 PLAC Epe", "0 @F4@ FAM", "1 MARR", "2 DATE 1950",
+      "2 PLAC ******",
+      "0 @F5@ FAM", "1 HUSB @I9@", "1 MARR", "2 DATE 1880", "2 PLAC ******", "0 @F6@ FAM", "1 WIFE @I4@",
+      "1 MARR", "2 DATE 1880", "2 PLAC ******",
+      "0 @I1@ INDI", "1 NAME ++++++ /******/", "1 BIRT", "2 DATE 1961", "3 TIME 10:04", "2 PLAC ******",
+      "3 FORM City", "3 ROMN ******", "2 SOUR @S1@", "3 DATA", "4 DATE 1961", "1 ORDN", "2 DATE ABT 1980",
+      "1 _MILT", "2 DATE FROM 1980 TO 1981", "1 _DOB 1961", "1 _UPD ******", "1 _FLAG Y", "1 FAMS @F1@",
+      "1 CHAN", "2 DATE 1 JAN 2020",
+      "0 @I2@ INDI", "1 BIRT", "2 DATE 3 APR 1902", "2 PLAC Zwolle", "3 MAP", "4 LATI N52.5125", "1 DEAT",
+      "0 @I3@ INDI", "1 DEAT", "2 DATE 1 JAN 1990", "2 PLAC Kampen",
+      "0 @I4@ INDI", "1 DEAT", "0 @I4@ INDI", "1 BIRT", "2 DATE 1990",
+      "0 @S1@ SOUR", "1 DATA", "2 EVEN BIRT", "3 DATE 12 MAR 1961", "3 PLAC Zwolle", "0 TRLR"};
+  for (std::size_t chunk : {std::size_t{5}, std::size_t{1} << 20}) {
+    EXPECT_EQ(Thorough(Text(input, "\n"), chunk), Text(expected)) << "chunk " << chunk;
+  }
+}
+
+// A date that cannot be read, and the lines that continue a date or place.
+TEST(LivingPeople, DatesThatCannotBeReadAndWhatContinuesThem) {
+  const Lines input = {"0 @I1@ INDI", "1 BIRT", "2 DATE 12 MAR", "3 CONC 1961", "2 PLAC Zwolle,", "3 CONC Dorpsstraat 3",
+                       "1 CHR", "2 DATE (summer after the war)", "1 BAPM", "2 DATE INT 12 MAR 1961 (born at home)",
+                       "1 _DOB 12 MAR 1961 10:04", "0 TRLR"};
+  EXPECT_EQ(Thorough(Text(input)),
+            Text({"0 @I1@ INDI", "1 BIRT", "2 DATE (******)", "2 PLAC ******", "1 CHR", "2 DATE (******)", "1 BAPM",
+                  "2 DATE INT 1961 (******)", "1 _DOB ******", "0 TRLR"}));
+}
+
+TEST(LivingPeople, PseudonymsForTheirPlacesAndWideFiles) {
+  const Lines input = {"0 @I1@ INDI", "1 BIRT", "2 DATE 12 MAR 1961", "2 PLAC Zwolle, Overijssel", "0 TRLR"};
+  const std::string pseudonyms =
+      Thorough(Text(input), 1 << 20, TThoroughLineFilter(kIdentifierKey, TPseudonyms({0x5EED, 0xC0FFEE})));
+  EXPECT_NE(pseudonyms.find("2 DATE 1961\r\n2 PLAC "), std::string::npos) << pseudonyms;
+  EXPECT_EQ(pseudonyms.find("Zwolle"), std::string::npos) << pseudonyms;
+  EXPECT_EQ(pseudonyms.find("******"), std::string::npos) << pseudonyms;
+
+  auto widen = [](std::string_view bytes) {
+    std::string units;
+    for (char c : bytes) units += std::string{'\0', c};
+    return units;
+  };
+  EXPECT_EQ(Thorough(widen(Text(input)), 7),
+            widen(Text({"0 @I1@ INDI", "1 BIRT", "2 DATE 1961", "2 PLAC ******", "0 TRLR"})));
+}
+
+}  // namespace
