@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "CalendarYear.h"
 #include "ConsoleProgress.h"
 #include "RunAnonymisation.h"
 #include "uCommandLineTexts.h"
@@ -85,6 +86,7 @@ int RunCommandLine(const std::vector<std::string>& arguments) {
   const TRunResult result = RunAnonymisation(line.names[0], line.names[1], progress, host,
                                              TRunOptions{.thorough = line.thorough,
                                                          .pseudonyms = line.pseudonyms,
+                                                         .year = CurrentYear(),
                                                          .acceptStreamInput = true,
                                                          .dashIsStandardStream = true});
   switch (result.end) {

@@ -67,9 +67,9 @@ TRunResult RunOnFiles(const std::string& inputName, const std::string& outputNam
   const TRunResult result =
       !options.thorough ? AnonymiseStream(input, output, progress)
       : options.pseudonyms
-          ? AnonymiseStream(input, output, progress,
-                            TThoroughLineFilter(SystemRandomKey(), TPseudonyms(SystemRandomKey())))
-          : AnonymiseStream(input, output, progress, TThoroughLineFilter(SystemRandomKey()));
+          ? AnonymiseThoroughly(input, output, progress,
+                                TThoroughLineFilter(SystemRandomKey(), TPseudonyms(SystemRandomKey())), options.year)
+          : AnonymiseThoroughly(input, output, progress, TThoroughLineFilter(SystemRandomKey()), options.year);
   input.Close();
   output.Close();
   progress.ShowElapsed(TicksBetween(startTick, TickCountNow()));

@@ -36,7 +36,7 @@ struct TChoices {
 };
 
 TChoices Shown(const TQuillmaskState& state) {
-  const TRunOptions options = state.RunOptions();
+  const TRunOptions options = state.RunOptions(2026);
   return {state.Thorough(), state.Pseudonyms(), state.PseudonymsEnabled(), options.thorough, options.pseudonyms};
 }
 

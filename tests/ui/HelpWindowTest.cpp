@@ -86,10 +86,10 @@ void HelpWindowTest::text() {
       "   - met de tag NOTE geheel te verwijderen.",
       "Zo kan het bestand dan als testbestand aan iemand gestuurd worden, zonder dat alle",
       "gegevens vrij gegeven worden.",
-      "",
+      "* Grondig: wie geen overlijden of datum van meer dan 110 jaar terug heeft, houdt",
+      "     bij data alleen het jaar, en zijn plaatsen worden gemaskeerd.",
       "* Een GedComBestand kan ook geopend worden wanneer het bestand gesleept wordt",
       "     naar dit programma Quillmask en daarop losgelaten wordt.",
-      "",
       "Via e-mail kunnen problemen, wensen, maar ook goedkeuring geuit worden.",
   };
   QCOMPARE(mmHelp->toPlainText().split('\n'), expected);

@@ -29,6 +29,6 @@ void TQuillmaskState::ChoosePseudonyms() {
   WritePseudonymChoice(pseudonyms_);
 }
 
-TRunOptions TQuillmaskState::RunOptions() const {
-  return {.thorough = thorough_, .pseudonyms = thorough_ && pseudonyms_};
+TRunOptions TQuillmaskState::RunOptions(int year) const {
+  return {.thorough = thorough_, .pseudonyms = thorough_ && pseudonyms_, .year = year};
 }

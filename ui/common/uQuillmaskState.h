@@ -43,8 +43,9 @@ class TQuillmaskState {
   // that comes while it is greyed changes nothing.
   void ChoosePseudonyms();
 
-  // The run the choices ask for: pseudonyms only in a thorough run.
-  TRunOptions RunOptions() const;
+  // The run the choices ask for, made in year: pseudonyms only in a
+  // thorough run.
+  TRunOptions RunOptions(int year) const;
 
  private:
   // The registration and the reads of the first activation share it, so

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 
+#include "CalendarYear.h"
 #include "RunAnonymisation.h"
 #include "tHelp.h"
 #include "uDesignRect.h"
@@ -366,7 +367,7 @@ void TfrmQuillmask::tbtnUitvoerenClick() {
   ClearUpperVectorRegisters();
   const TRunResult result = RunAnonymisation(FileName(*edtBestandOpenen), FileName(*edtBestandOpslaan),
                                              *sbarQuillmask, *this,
-                                             state_.RunOptions());
+                                             state_.RunOptions(CurrentYear()));
   switch (result.end) {
     case TRunEnd::Refused: return ShowMessage(RefusalMessage(result.refusal));
     case TRunEnd::Failed: return ShowErrorBox(QString::fromStdString(InOutErrorMessage(result.errorNumber)));

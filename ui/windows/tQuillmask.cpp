@@ -7,6 +7,7 @@
 #include <array>
 #include <exception>
 
+#include "CalendarYear.h"
 #include "RunAnonymisation.h"
 #include "WideText.h"
 #include "tHelp.h"
@@ -359,7 +360,7 @@ void TfrmQuillmask::tbtnOpslaanClick() {
 void TfrmQuillmask::tbtnUitvoerenClick() {
   const TRunResult result =
       RunAnonymisation(Utf8Text(Text(edtBestandOpenen)), Utf8Text(Text(edtBestandOpslaan)), sbarQuillmask, *this,
-                       state_.RunOptions());
+                       state_.RunOptions(CurrentYear()));
   switch (result.end) {
     case TRunEnd::Refused: return ShowMessage(RefusalMessage(result.refusal));
     case TRunEnd::Failed: return ShowErrorBox(InOutErrorMessage(result.errorNumber));
