@@ -7,6 +7,8 @@
 // a link, another letter case) fails before a byte is written.
 // The process's standard input and output take no lock: no name can meet
 // them. Every failure to open or read is thrown as EInOutError.
+// A temporary file is its owner's alone: no other program opens it, and the
+// system removes it once it is closed, also when the process dies.
 
 #include <cstddef>
 #include <string>
@@ -25,6 +27,10 @@ class TSystemFile {
   // it stands: a file it was redirected to is neither emptied nor locked.
   static TSystemFile StandardInput();
   static TSystemFile StandardOutput();
+  // A new empty file to write and read back, private to the user, in the
+  // system's folder for temporary files ($TMPDIR or /tmp, on Windows the one
+  // GetTempPathW names).
+  static TSystemFile CreateTemporary();
 
   TSystemFile() = default;
   TSystemFile(TSystemFile&& other) noexcept : handle_(other.Release()) {}
@@ -36,6 +42,10 @@ class TSystemFile {
   std::size_t Read(char* destination, std::size_t size) const;
   // Writes every byte; the system's error number of a failure, 0 on success.
   int WriteAll(const char* data, std::size_t size) const;
+  // Whether SeekToStart works: a file on a disk, not a pipe, FIFO or device.
+  bool CanSeek() const;
+  // The next Read or write starts at the first byte. Throws a failure.
+  void SeekToStart() const;
   // Closes now and reports the system's error number, 0 on success.
   int Close();
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include "WindowsErrorNumbers.h"
 
@@ -43,6 +44,12 @@ ssize_t ReadSome(int fd, char* destination, std::size_t size) {
   }
 }
 
+// Where other programs put their temporary files too.
+std::string TemporaryFolder() {
+  const char* folder = std::getenv("TMPDIR");
+  return folder != nullptr && *folder != '\0' ? folder : "/tmp";
+}
+
 }  // namespace
 
 int TSystemFile::WriteAll(const char* data, std::size_t size) const {
@@ -69,12 +76,37 @@ TSystemFile TSystemFile::OpenInput(const std::string& name) {
   return file;
 }
 
+// A file without a name leaves nothing behind, however the process ends. A
+// file system that has none gets a named file whose name goes at once. The
+// file is created as an output is: a missing folder is a path not found.
+TSystemFile TSystemFile::CreateTemporary() {
+  const std::string folder = TemporaryFolder();
+  const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600);
+  if (fd >= 0) return TSystemFile(fd);
+  if (errno != EOPNOTSUPP && errno != EISDIR) RaiseInOutError(errno, TFileAction::CreateOutput);
+
+  std::string name = folder + "/quillmask-XXXXXX";
+  TSystemFile file(mkostemp(name.data(), O_CLOEXEC));
+  if (!file.IsOpen()) RaiseInOutError(errno, TFileAction::CreateOutput);
+  if (::unlink(name.c_str()) != 0) RaiseInOutError(errno, TFileAction::CreateOutput);
+  return file;
+}
+
 TSystemFile TSystemFile::StandardInput() { return TSystemFile(DuplicateOrRaise(STDIN_FILENO, TFileAction::OpenInput)); }
 
 std::size_t TSystemFile::Read(char* destination, std::size_t size) const {
   const ssize_t got = ReadSome(handle_, destination, size);
   if (got < 0) RaiseTransferError(errno);
   return static_cast<std::size_t>(got);
+}
+
+bool TSystemFile::CanSeek() const {
+  struct stat status {};
+  return fstat(handle_, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+void TSystemFile::SeekToStart() const {
+  if (::lseek(handle_, 0, SEEK_SET) < 0) RaiseTransferError(errno);
 }
 
 // No O_TRUNC: the file may be the input under another name, and must not

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <string>
 
 #include "InOutError.h"
 #include "SystemFile.h"
@@ -37,6 +38,15 @@ HANDLE DuplicateOrRaise(DWORD standardStream) {
   return copy;
 }
 
+// The folder ends in a backslash.
+std::wstring TemporaryFolder() {
+  std::wstring folder(MAX_PATH + 1, L'\0');
+  const DWORD length = GetTempPathW(static_cast<DWORD>(folder.size()), folder.data());
+  if (length == 0) RaiseLastError();
+  folder.resize(length);
+  return folder;
+}
+
 }  // namespace
 
 int TSystemFile::WriteAll(const char* data, std::size_t size) const {
@@ -60,6 +70,21 @@ TSystemFile TSystemFile::OpenInput(const std::string& name) {
   return TSystemFile(OpenOrRaise(name, GENERIC_READ, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN));
 }
 
+// No other handle may open the file, and the system deletes it with the
+// last handle, which it closes itself when the process dies. The user's
+// temporary folder keeps it from other users. A name taken by another run
+// or process is passed over for the next number.
+TSystemFile TSystemFile::CreateTemporary() {
+  const std::wstring stem = TemporaryFolder() + L"quillmask-" + std::to_wstring(GetCurrentProcessId()) + L"-";
+  for (unsigned number = 0;; ++number) {
+    const HANDLE handle =
+        CreateFileW((stem + std::to_wstring(number) + L".tmp").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                    CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) return TSystemFile(handle);
+    if (GetLastError() != ERROR_FILE_EXISTS) RaiseLastError();
+  }
+}
+
 TSystemFile TSystemFile::StandardInput() { return TSystemFile(DuplicateOrRaise(STD_INPUT_HANDLE)); }
 
 std::size_t TSystemFile::Read(char* destination, std::size_t size) const {
@@ -70,6 +95,14 @@ std::size_t TSystemFile::Read(char* destination, std::size_t size) const {
     RaiseTransferError(static_cast<int>(GetLastError()));
   }
   return got;
+}
+
+bool TSystemFile::CanSeek() const { return GetFileType(handle_) == FILE_TYPE_DISK; }
+
+void TSystemFile::SeekToStart() const {
+  if (!SetFilePointerEx(handle_, LARGE_INTEGER{}, nullptr, FILE_BEGIN)) {
+    RaiseTransferError(static_cast<int>(GetLastError()));
+  }
 }
 
 TSystemFile TSystemFile::CreateOutput(const std::string& name) {

@@ -4,13 +4,41 @@
 
 namespace {
 constexpr std::size_t kOutputBuffer = 256 * 1024;
+constexpr std::size_t kCopyBuffer = 256 * 1024;
 }
 
-TInputFile::TInputFile(const std::string& name) : file_(TSystemFile::OpenInput(name)) {}
+TInputFile::TInputFile(const std::string& name)
+    : file_(TSystemFile::OpenInput(name)),
+      copy_(file_.CanSeek() ? TSystemFile() : TSystemFile::CreateTemporary()) {}
 
-TInputFile::TInputFile(TStandardStream) : file_(TSystemFile::StandardInput()) {}
+// Copied even when it is a file: the shell may have handed it over part-way
+// through, and a seek to the file's start would read bytes that were never
+// the input.
+TInputFile::TInputFile(TStandardStream)
+    : file_(TSystemFile::StandardInput()), copy_(TSystemFile::CreateTemporary()) {}
 
-std::size_t TInputFile::Read(char* destination, std::size_t size) { return file_.Read(destination, size); }
+std::size_t TInputFile::Read(char* destination, std::size_t size) {
+  if (readingCopy_) return copy_.Read(destination, size);
+  const std::size_t got = file_.Read(destination, size);
+  if (copy_.IsOpen()) {
+    if (const int error = copy_.WriteAll(destination, got)) RaiseTransferError(error);
+  }
+  return got;
+}
+
+void TInputFile::Rewind() {
+  if (!copy_.IsOpen()) {
+    file_.SeekToStart();
+    return;
+  }
+  if (!readingCopy_) {
+    std::vector<char> rest(kCopyBuffer);
+    while (Read(rest.data(), rest.size()) > 0) {
+    }
+    readingCopy_ = true;
+  }
+  copy_.SeekToStart();
+}
 
 TOutputFile::TOutputFile(const std::string& name) : file_(TSystemFile::CreateOutput(name)), buffer_(kOutputBuffer) {}
 
@@ -26,7 +54,9 @@ void TOutputFile::WriteInPieces(std::string_view bytes) {
   }
 }
 
+// Nothing of the copy is kept, so closing it cannot lose a byte.
 void TInputFile::Close() {
+  copy_.Close();
   if (const int error = file_.Close()) RaiseTransferError(error);
 }
 

@@ -20,15 +20,24 @@ struct TStandardStream {};
 // thread that read ahead into a buffer of its own cost more than it saved:
 // its copy, its wake-ups and the second processor it asks for (see
 // bench/README.md).
-class TInputFile final : public IByteSource {
+// A file on a disk is read again through the handle it was opened with, so
+// its lock holds from the first reading to the last. Standard input, a pipe
+// or a FIFO is copied to a temporary file (TSystemFile::CreateTemporary) as
+// it is first read, and read again from there.
+class TInputFile final : public IRereadableSource {
  public:
   explicit TInputFile(const std::string& name);
   explicit TInputFile(TStandardStream);
   std::size_t Read(char* destination, std::size_t size) override;
+  // An input that cannot seek is first read on to its end, so that the copy
+  // holds all of it. Throws a failure.
+  void Rewind() override;
   void Close();
 
  private:
   TSystemFile file_;
+  TSystemFile copy_;  // open only for an input that cannot seek
+  bool readingCopy_ = false;
 };
 
 // Collects what the run writes and hands it to the system a buffer at a

@@ -10,38 +10,14 @@
 
 #include <csignal>
 #include <filesystem>
-#include <thread>
 
+#include "FifoWriter.h"
 #include "ReferenceAnonymiser.h"
 #include "RunTest.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Writes bytes into a FIFO once a reader has opened it. Whoever did not
-// read from it lets the writer go by opening it without waiting.
-class TFifoWriter {
- public:
-  TFifoWriter(std::string name, std::string bytes)
-      : name_(std::move(name)), writer_([this, bytes = std::move(bytes)] {
-          const int fd = ::open(name_.c_str(), O_WRONLY);
-          if (fd < 0) return;
-          static_cast<void>(!::write(fd, bytes.data(), bytes.size()));
-          ::close(fd);
-        }) {}
-  ~TFifoWriter() {
-    const int fd = ::open(name_.c_str(), O_RDONLY | O_NONBLOCK);
-    writer_.join();
-    if (fd >= 0) ::close(fd);
-  }
-  TFifoWriter(const TFifoWriter&) = delete;
-  TFifoWriter& operator=(const TFifoWriter&) = delete;
-
- private:
-  std::string name_;
-  std::thread writer_;
-};
 
 // The window takes regular files only: a FIFO might never be written to. A
 // caller that asks for it reads one to its end.
