@@ -9,7 +9,8 @@
 //
 // The calendar is an escape ("@#DJULIAN@", "@#DFRENCH R@") or 7.0's name
 // ("JULIAN"); its months only are months. A year is one to four digits,
-// a Gregorian one with the other calendar's year after a slash ("1750/51").
+// a Gregorian one with the other calendar's year after a slash ("1750/51"),
+// which is written as its first year.
 // Any other value, such as a free form ("9-11-1841", "omstreeks 1850"), is
 // no date this reads.
 
@@ -108,7 +109,7 @@ class TDateReader {
     } else if (IsMonth(calendar, first)) {
       words.Skip();
     }
-    const std::string_view year = words.Peek();
+    std::string_view year = words.Peek();
     int number = 0, later = 0;
     if (!ReadYear(calendar, year, number, later)) return false;
     words.Skip();
@@ -183,8 +184,9 @@ class TDateReader {
   }
 
   // "1961", or in the Gregorian calendar "1750/51", whose later year is
-  // one more.
-  static bool ReadYear(TCalendar calendar, std::string_view word, int& number, int& later) {
+  // one more; word is left with the first year only, as readers take a
+  // double year only after a month.
+  static bool ReadYear(TCalendar calendar, std::string_view& word, int& number, int& later) {
     std::string_view digits = word;
     later = 0;
     for (std::size_t i = 0; i < word.size(); i += w) {
@@ -195,6 +197,7 @@ class TDateReader {
       break;
     }
     if (!value_shapes::IsPlainNumber<Units>(digits, 4)) return false;
+    word = digits;
     number = 0;
     for (std::size_t i = 0; i < digits.size(); i += w) number = number * 10 + static_cast<int>(Units::At(digits.data() + i) - '0');
     return true;
@@ -203,7 +206,7 @@ class TDateReader {
   static void Append(std::string* to, std::string_view ascii) {
     if (to != nullptr) *to += ascii;
   }
-  // Digits and a slash, as ASCII.
+  // Digits, as ASCII.
   static void AppendUnits(std::string* to, std::string_view units) {
     if (to == nullptr) return;
     for (std::size_t i = 0; i < units.size(); i += w) *to += static_cast<char>(Units::At(units.data() + i));

@@ -7,15 +7,16 @@ constexpr std::size_t kOutputBuffer = 256 * 1024;
 constexpr std::size_t kCopyBuffer = 256 * 1024;
 }
 
-TInputFile::TInputFile(const std::string& name)
+TInputFile::TInputFile(const std::string& name, TReadings readings)
     : file_(TSystemFile::OpenInput(name)),
-      copy_(file_.CanSeek() ? TSystemFile() : TSystemFile::CreateTemporary()) {}
+      copy_(readings == TReadings::Once || file_.CanSeek() ? TSystemFile() : TSystemFile::CreateTemporary()) {}
 
 // Copied even when it is a file: the shell may have handed it over part-way
 // through, and a seek to the file's start would read bytes that were never
 // the input.
-TInputFile::TInputFile(TStandardStream)
-    : file_(TSystemFile::StandardInput()), copy_(TSystemFile::CreateTemporary()) {}
+TInputFile::TInputFile(TStandardStream, TReadings readings)
+    : file_(TSystemFile::StandardInput()),
+      copy_(readings == TReadings::Once ? TSystemFile() : TSystemFile::CreateTemporary()) {}
 
 std::size_t TInputFile::Read(char* destination, std::size_t size) {
   if (readingCopy_) return copy_.Read(destination, size);

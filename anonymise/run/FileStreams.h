@@ -4,6 +4,7 @@
 // close without throwing.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -20,17 +21,20 @@ struct TStandardStream {};
 // thread that read ahead into a buffer of its own cost more than it saved:
 // its copy, its wake-ups and the second processor it asks for (see
 // bench/README.md).
-// A file on a disk is read again through the handle it was opened with, so
-// its lock holds from the first reading to the last. Standard input, a pipe
-// or a FIFO is copied to a temporary file (TSystemFile::CreateTemporary) as
-// it is first read, and read again from there.
+// For a run that reads it twice, a file on a disk is read again through the
+// handle it was opened with, so its lock holds from the first reading to the
+// last; standard input, a pipe or a FIFO is copied to a temporary file
+// (TSystemFile::CreateTemporary) as it is first read, and read again from
+// there. A run that reads it once needs no copy.
+enum class TReadings : std::uint8_t { Once, Twice };
+
 class TInputFile final : public IRereadableSource {
  public:
-  explicit TInputFile(const std::string& name);
-  explicit TInputFile(TStandardStream);
+  TInputFile(const std::string& name, TReadings readings);
+  TInputFile(TStandardStream, TReadings readings);
   std::size_t Read(char* destination, std::size_t size) override;
-  // An input that cannot seek is first read on to its end, so that the copy
-  // holds all of it. Throws a failure.
+  // Read twice only: an input that cannot seek is first read on to its end,
+  // so that the copy holds all of it. Throws a failure.
   void Rewind() override;
   void Close();
 

@@ -62,7 +62,8 @@ class TBusyGuard {
 TRunResult RunOnFiles(const std::string& inputName, const std::string& outputName, TEnds ends,
                       IRunProgress& progress, const TRunOptions& options) {
   const std::uint32_t startTick = TickCountNow();
-  TInputFile input = ends.standardInput ? TInputFile(TStandardStream()) : TInputFile(inputName);
+  const TReadings readings = options.thorough ? TReadings::Twice : TReadings::Once;
+  TInputFile input = ends.standardInput ? TInputFile(TStandardStream(), readings) : TInputFile(inputName, readings);
   TOutputFile output = ends.standardOutput ? TOutputFile(TStandardStream()) : TOutputFile(outputName);
   const TRunResult result =
       !options.thorough ? AnonymiseStream(input, output, progress)

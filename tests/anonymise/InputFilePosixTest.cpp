@@ -124,7 +124,7 @@ TEST_F(InputFilePosixTest, StandardInputIsReadAgainFromItsCopy) {
   {
     TPipe pipe(bytes);
     const TStandardInput standardInput(pipe.ReadEnd());
-    TInputFile input{TStandardStream()};
+    TInputFile input{TStandardStream(), TReadings::Twice};
     ExpectEveryReadingWhole(input, bytes);
     ExpectCopyWithoutName();
   }
@@ -139,7 +139,7 @@ TEST_F(InputFilePosixTest, FifoIsReadAgainFromItsCopy) {
   const std::string fewLines = ManyLines(2'000);
   {
     const TFifoWriter writer(fifo, fewLines);
-    TInputFile input(fifo);
+    TInputFile input(fifo, TReadings::Twice);
     ExpectEveryReadingWhole(input, fewLines);
     ExpectCopyWithoutName();
   }
@@ -152,7 +152,7 @@ TEST_F(InputFilePosixTest, FileNeedsNoCopy) {
   const TEnvironmentSetting missingFolder("TMPDIR", folder / "missing");
   const std::string name = folder / "family.ged";
   WriteFile(name, bytes);
-  TInputFile input(name);
+  TInputFile input(name, TReadings::Twice);
   fs::remove(name);
   ExpectEveryReadingWhole(input, bytes);
 }
@@ -163,14 +163,14 @@ TEST_F(InputFilePosixTest, MissingTemporaryFolderIsPathNotFound) {
   const TEnvironmentSetting missingFolder("TMPDIR", folder / "missing");
   TPipe pipe("0 HEAD\r\n");
   const TStandardInput standardInput(pipe.ReadEnd());
-  EXPECT_EQ(InOutErrorOf([] { TInputFile input{TStandardStream()}; }), kErrorPathNotFound);
+  EXPECT_EQ(InOutErrorOf([] { TInputFile input{TStandardStream(), TReadings::Twice}; }), kErrorPathNotFound);
 }
 
 // A folder read as standard input fails at its first byte.
 TEST_F(InputFilePosixTest, FailedReadingLeavesNoCopy) {
   {
     const TStandardInput standardInput(::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    TInputFile input{TStandardStream()};
+    TInputFile input{TStandardStream(), TReadings::Twice};
     char first = 0;
     EXPECT_EQ(InOutErrorOf([&] { input.Read(&first, 1); }), kErrorAccessDenied);
     ExpectCopyWithoutName();

@@ -17,7 +17,7 @@ TEST(InputFile, FileIsReadAgainWhileItStaysLocked) {
   const std::string bytes = ManyLines();
   WriteFile(name, bytes);
 
-  TInputFile input(name);
+  TInputFile input(name, TReadings::Twice);
   ExpectEveryReadingWhole(input, bytes);
   EXPECT_EQ(InOutErrorOf([&] { TOutputFile output(name); }), kErrorSharingViolation);
   input.Rewind();

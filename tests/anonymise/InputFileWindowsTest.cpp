@@ -86,7 +86,7 @@ class InputFileWindowsTest : public testing::Test {
 TEST_F(InputFileWindowsTest, StandardInputIsReadAgainFromItsCopy) {
   {
     const TStandardInputPipe pipe(bytes);
-    TInputFile input{TStandardStream()};
+    TInputFile input{TStandardStream(), TReadings::Twice};
     ExpectEveryReadingWhole(input, bytes);
     ASSERT_EQ(TemporaryFiles(), 1);
     const fs::path copy = fs::directory_iterator(temporaries.Path())->path();
@@ -104,7 +104,7 @@ TEST_F(InputFileWindowsTest, StandardInputIsReadAgainFromItsCopy) {
 TEST_F(InputFileWindowsTest, MissingTemporaryFolderIsPathNotFound) {
   const TTemporaryFolderSetting missingFolder(temporaries.Path() / "missing");
   const TStandardInputPipe pipe("0 HEAD\r\n");
-  EXPECT_EQ(InOutErrorOf([] { TInputFile input{TStandardStream()}; }), kErrorPathNotFound);
+  EXPECT_EQ(InOutErrorOf([] { TInputFile input{TStandardStream(), TReadings::Twice}; }), kErrorPathNotFound);
 }
 
 }  // namespace

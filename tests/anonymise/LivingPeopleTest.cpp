@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TDateCase{"FROM 12 MAR 1980", "FROM 1980", std::nullopt}, TDateCase{"TO 1990", "TO 1990", 1990},
                     TDateCase{"@#DJULIAN@ 3 MAR 1961", "@#DJULIAN@ 1961", 1962},
                     TDateCase{"JULIAN 3 MAR 1961", "JULIAN 1961", 1962},
-                    TDateCase{"@#DGREGORIAN@ 30 JAN 1750/51", "@#DGREGORIAN@ 1750/51", 1751},
+                    TDateCase{"@#DGREGORIAN@ 30 JAN 1750/51", "@#DGREGORIAN@ 1750", 1751},
                     TDateCase{"@#DHEBREW@ 1 TSH 5785", "@#DHEBREW@ 5785", 2025},
                     TDateCase{"@#DFRENCH R@ 1 VEND 11", "@#DFRENCH R@ 11", 1803},
                     TDateCase{"44 B.C.", "44 B.C.", -43},

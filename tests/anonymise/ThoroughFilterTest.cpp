@@ -656,7 +656,7 @@ std::vector<TShownRecord> ShownRecords(const Lines& copy) {
   for (const std::string& line : copy) {
     TParsed parsed;
     if (!Parse(line, parsed)) continue;
-    if (parsed.level == 0) records.push_back({.kind = parsed.tag, .xref = parsed.xref});
+    if (parsed.level == 0) records.push_back({.kind = parsed.tag, .xref = parsed.xref, .spouses = {}});
     if (records.empty()) continue;
     TShownRecord& record = records.back();
     if (parsed.level <= changeLevel) changeLevel = parsed.tag == "CHAN" ? parsed.level : 1000;

@@ -4,11 +4,13 @@
 // and its count of unmasked values against the count's definition applied to
 // each line it copied, piece by piece between CRs; the thorough run's output
 // must consist of well-formed GEDCOM lines, with pseudonyms as with asterisks
-// and differing in the masked values only, and the thorough filter must write
-// nothing for a line inside a note.
+// and differing in the masked values only, the thorough filter must write
+// nothing for a line inside a note, and a protected person's or family's
+// record must hold no day or month and no place.
 
 #include "FuzzChecks.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -78,12 +80,17 @@ std::string UnmaskedCountViolation(std::string_view input, std::string_view outp
   return counted == recounted ? std::string() : Violation("unmasked count differs from the copied lines'", output);
 }
 
-template <class Filter>
-std::string ThoroughOutput(std::string_view input, std::size_t chunk, Filter filter) {
+// Both readings of a thorough run; without a survey, every person and family
+// is protected.
+std::string ThoroughOutput(std::string_view input, std::size_t chunk, TThoroughLineFilter filter, bool survey = true) {
   TStringSource source(input, chunk);
   TStringOutput output;
   TRecordingProgress progress;
-  AnonymiseStream(source, output, progress, std::move(filter));
+  if (survey) {
+    AnonymiseThoroughly(source, output, progress, std::move(filter), kRunYear);
+  } else {
+    AnonymiseStream(source, output, progress, std::move(filter));
+  }
   std::string narrow = NarrowOutput(input, output.bytes);
   for (std::string_view mark : {"\xef\xbb\xbf", "\x80"}) {
     if (narrow.starts_with(mark)) narrow.erase(0, mark.size());
@@ -112,6 +119,58 @@ bool SameTag(std::string_view tag, std::string_view capitals) {
     if (c != capitals[i]) return false;
   }
   return true;
+}
+
+// The words a date keeps when only its years are left, besides the years.
+bool IsYearsOnlyWord(std::string_view word) {
+  for (std::string_view kept : {"ABT", "CAL", "EST", "BEF", "AFT", "BET", "AND", "FROM", "TO", "INT", "B.C.",
+                                "@#DGREGORIAN@", "@#DJULIAN@", "@#DHEBREW@", "@#DFRENCH", "R@", "GREGORIAN", "JULIAN",
+                                "HEBREW", "FRENCH_R", "(******)"}) {
+    if (word == kept) return true;
+  }
+  const std::size_t slash = word.find('/');
+  const std::string_view year = word.substr(0, slash);
+  auto digits = [](std::string_view text, std::size_t most) {
+    return !text.empty() && text.size() <= most && std::all_of(text.begin(), text.end(), IsDigit);
+  };
+  return digits(year, 4) && (slash == std::string_view::npos || digits(word.substr(slash + 1), 2));
+}
+
+// In a copy where every person and family is protected: their records'
+// dates, outside CHAN, hold years only, their places are masked and their
+// coordinates gone.
+std::string ProtectedRecordViolation(std::string_view copy) {
+  bool inRecord = false;
+  int changeLevel = -1;
+  while (!copy.empty()) {
+    const std::size_t end = copy.find("\r\n");
+    if (end == std::string_view::npos) break;
+    const std::string_view line = copy.substr(0, end);
+    copy.remove_prefix(end + 2);
+    const std::size_t space = line.find(' ');
+    const int level = std::stoi(std::string(line.substr(0, space)));
+    std::string_view rest = line.substr(space + 1);
+    if (rest.starts_with('@')) rest.remove_prefix(rest.find(' ') + 1);
+    const std::size_t tagEnd = std::min(rest.find(' '), rest.size());
+    const std::string_view tag = rest.substr(0, tagEnd), value = rest.substr(std::min(tagEnd + 1, rest.size()));
+    if (level == 0) inRecord = SameTag(tag, "INDI") || SameTag(tag, "FAM");
+    if (changeLevel >= 0 && level <= changeLevel) changeLevel = -1;
+    if (changeLevel < 0 && SameTag(tag, "CHAN")) changeLevel = level;
+    if (!inRecord || changeLevel >= 0) continue;
+    if (SameTag(tag, "MAP") || SameTag(tag, "LATI") || SameTag(tag, "LONG")) {
+      return Violation("coordinates in a protected record", line);
+    }
+    if (SameTag(tag, "PLAC") && !value.empty() && value != "******") return Violation("place in a protected record", line);
+    if (SameTag(tag, "DATE") || SameTag(tag, "SDATE")) {
+      std::string_view words = value;
+      while (!words.empty()) {
+        const std::size_t wordEnd = std::min(words.find(' '), words.size());
+        if (!IsYearsOnlyWord(words.substr(0, wordEnd))) return Violation("day or month in a protected record", line);
+        words.remove_prefix(std::min(wordEnd + 1, words.size()));
+      }
+    }
+  }
+  return {};
 }
 
 // The copy with pseudonyms is the copy with asterisks but for the masked
@@ -219,9 +278,11 @@ std::string FuzzViolation(std::string_view data) {
   const std::string asterisks = ThoroughOutput(input, chunk, TThoroughLineFilter(kIdentifierKey));
   const std::string pseudonyms =
       ThoroughOutput(input, chunk, TThoroughLineFilter(kIdentifierKey, TPseudonyms({0x5EED5EED5EED5EED, 0xC0FFEE})));
+  const std::string everyoneProtected = ThoroughOutput(input, chunk, TThoroughLineFilter(kIdentifierKey), false);
   for (std::string violation :
        {UnmaskedCountViolation(input, output, unmaskedLines), ThoroughOutputViolation(input, asterisks),
         ThoroughOutputViolation(input, pseudonyms), PseudonymOutputViolation(asterisks, pseudonyms),
+        ThoroughOutputViolation(input, everyoneProtected), ProtectedRecordViolation(everyoneProtected),
         NothingWrittenInsideNotesViolation(input)}) {
     if (!violation.empty()) return violation;
   }

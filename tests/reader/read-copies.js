@@ -1,7 +1,9 @@
 // Reads every corpus file and its thorough copies, with asterisks and with
 // pseudonyms, with read-gedcom, a GEDCOM reader written elsewhere, and fails
-// when the reader takes the original but not a copy, or finds other records
-// in a copy than in the original less its notes. Prints one line per copy:
+// when the reader takes the original but not a copy, finds other records
+// in a copy than in the original less its notes, or cannot read a date that
+// the copy with asterisks wrote anew (a living person's, with its years
+// only) as a GEDCOM date. Prints one line per copy:
 // the verdicts, the lines of both files and the copy's masked values.
 // (UTF-16 files are counted with their zero bytes left out.)
 // Usage: node read-copies.js QUILLMASK_CLI CORPUS_DIR
@@ -10,7 +12,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { readGedcom } = require('read-gedcom');
+const { readGedcom, parseDate } = require('read-gedcom');
 
 const [cli, corpus] = process.argv.slice(2);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'quillmask-reader-'));
@@ -39,6 +41,17 @@ function read(file) {
 const lineCount = (file) => fs.readFileSync(file, 'latin1').replace(/\0/g, '').split(/\r\n|\r|\n/).filter((line) => line !== '').length;
 const maskCount = (file) => (fs.readFileSync(file, 'latin1').replace(/\0/g, '').match(/ (\*{6}|\+{6} \/\*{6}\/)\r\n/g) || []).length;
 
+// The values of a file's DATE and SDATE lines.
+const dates = (file) => [...fs.readFileSync(file, 'latin1').replace(/\0/g, '')
+  .matchAll(/^\s*\d+ +(?:@[^@ ]+@ +)?S?DATE (.+?)[\r\n]/gim)].map((match) => match[1]);
+
+// Dates of the copy that the original does not hold, which read-gedcom
+// cannot read; a masked value is no date.
+function unreadableNewDates(original, copy) {
+  const before = new Set(dates(original));
+  return dates(copy).filter((date) => !before.has(date) && date !== '******' && parseDate(date) === null);
+}
+
 let failures = 0;
 try {
   for (const original of filesUnder(corpus).sort()) {
@@ -53,6 +66,9 @@ try {
         delete before.records.SNOTE;
         const expected = JSON.stringify(before.records), found = JSON.stringify(after.records);
         if (expected !== found) verdict = `FAILED: records ${found} instead of ${expected}`;
+        // With pseudonyms, a masked date is a pseudonym, no date.
+        const unreadable = options.includes('--pseudonyms') ? [] : unreadableNewDates(original, copy);
+        if (unreadable.length > 0) verdict = `FAILED: dates read-gedcom cannot read: ${unreadable.slice(0, 5).join(' | ')}`;
       }
       if (verdict !== 'ok') failures++;
       const reads = (result) => (result.ok ? 'read' : `refused (${result.error})`);
