@@ -49,34 +49,23 @@ inline constexpr TWordList kHebrewMonths(std::array<std::string_view, 13>{
 inline constexpr TWordList kFrenchMonths(std::array<std::string_view, 13>{
     "VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM", "FLOR", "PRAI", "MESS", "THER", "FRUC", "COMP"});
 
-// The words of one date, read one after another.
+// The words of one date, read one after another, each found and packed
+// (ValueShapes.h) once; a word too long to pack matches no word of a date.
 template <class Units>
 class TDateWords {
  public:
-  explicit TDateWords(std::string_view value) : value_(value) {}
+  explicit TDateWords(std::string_view value) : value_(value) { Find(0); }
 
   // The next word, split at blanks, or an empty view at the end.
-  std::string_view Peek() const {
-    std::size_t i = position_;
-    while (i < value_.size() && gedcom_line::IsBlank(At(i))) i += w;
-    std::size_t end = i;
-    while (end < value_.size() && !gedcom_line::IsBlank(At(end))) end += w;
-    return value_.substr(i, end - i);
-  }
-  void Skip() {
-    const std::string_view word = Peek();
-    position_ = static_cast<std::size_t>(word.data() + word.size() - value_.data());
-  }
-  bool AtEnd() const { return Peek().empty(); }
+  std::string_view Peek() const { return word_; }
+  const TPackedWord& Packed() const { return packed_; }
+  void Skip() { Find(static_cast<std::size_t>(word_.data() + word_.size() - value_.data())); }
+  bool AtEnd() const { return word_.empty(); }
   // The rest of the value, from its next word.
-  std::string_view Rest() const {
-    const std::string_view word = Peek();
-    return value_.substr(static_cast<std::size_t>(word.data() - value_.data()));
-  }
+  std::string_view Rest() const { return value_.substr(static_cast<std::size_t>(word_.data() - value_.data())); }
   // Takes the next word when it is the given one.
-  bool Take(std::string_view ascii) {
-    TPackedWord packed;
-    if (!value_shapes::PackUnits<Units>(Peek(), packed) || packed != value_shapes::PackWord(ascii)) return false;
+  bool Take(const TPackedWord& word) {
+    if (packed_ != word) return false;
     Skip();
     return true;
   }
@@ -84,9 +73,28 @@ class TDateWords {
  private:
   static constexpr std::size_t w = Units::kWidth;
   char32_t At(std::size_t i) const { return Units::At(value_.data() + i); }
+  void Find(std::size_t i) {
+    while (i < value_.size() && gedcom_line::IsBlank(At(i))) i += w;
+    std::size_t end = i;
+    while (end < value_.size() && !gedcom_line::IsBlank(At(end))) end += w;
+    word_ = value_.substr(i, end - i);
+    if (!value_shapes::PackUnits<Units>(word_, packed_)) packed_ = {};
+  }
   std::string_view value_;
-  std::size_t position_ = 0;
+  std::string_view word_;
+  TPackedWord packed_;
 };
+
+// The words of dates, packed.
+inline constexpr TPackedWord kAbout = value_shapes::PackWord("ABT"), kCalculated = value_shapes::PackWord("CAL"),
+                             kEstimated = value_shapes::PackWord("EST"), kBefore = value_shapes::PackWord("BEF"),
+                             kAfter = value_shapes::PackWord("AFT"), kBetween = value_shapes::PackWord("BET"),
+                             kAnd = value_shapes::PackWord("AND"), kFrom = value_shapes::PackWord("FROM"),
+                             kTo = value_shapes::PackWord("TO"), kInterpreted = value_shapes::PackWord("INT"),
+                             kBeforeChrist = value_shapes::PackWord("B.C."),
+                             kBeforeCommonEra = value_shapes::PackWord("BCE"),
+                             kFrenchEscape = value_shapes::PackWord("@#DFRENCH"),
+                             kFrenchEscapeEnd = value_shapes::PackWord("R@");
 
 // Reads and writes one DATE: the calendar, the years, the era.
 template <class Units>
@@ -102,11 +110,10 @@ class TDateReader {
       Append(yearOnly, " ");
     }
     // Day and month, or month, or neither: what stands before the year.
-    const std::string_view first = words.Peek();
-    if (IsDay(first) && IsMonth(calendar, NextOf(words))) {
+    if (IsDay(words.Peek()) && IsMonth(calendar, NextOf(words).Packed())) {
       words.Skip();
       words.Skip();
-    } else if (IsMonth(calendar, first)) {
+    } else if (IsMonth(calendar, words.Packed())) {
       words.Skip();
     }
     std::string_view year = words.Peek();
@@ -114,7 +121,7 @@ class TDateReader {
     if (!ReadYear(calendar, year, number, later)) return false;
     words.Skip();
     AppendUnits(yearOnly, year);
-    if (words.Take("B.C.") || words.Take("BCE")) {
+    if (words.Take(kBeforeChrist) || words.Take(kBeforeCommonEra)) {
       Append(yearOnly, " B.C.");
       latestYear = 1 - number;
       return calendar == TCalendar::Gregorian || calendar == TCalendar::Julian;
@@ -134,51 +141,54 @@ class TDateReader {
  private:
   static constexpr std::size_t w = Units::kWidth;
 
-  static std::string_view NextOf(TDateWords<Units> words) {
+  static TDateWords<Units> NextOf(TDateWords<Units> words) {
     words.Skip();
-    return words.Peek();
+    return words;
   }
 
   static bool ReadCalendar(TDateWords<Units>& words, TCalendar& calendar, std::string_view& name) {
     struct TName {
       std::string_view written;  // as it is written again
+      TPackedWord packed;
       TCalendar calendar;
     };
-    static constexpr std::array<TName, 8> kNames{{{"@#DGREGORIAN@", TCalendar::Gregorian},
-                                                  {"@#DJULIAN@", TCalendar::Julian},
-                                                  {"@#DHEBREW@", TCalendar::Hebrew},
-                                                  {"GREGORIAN", TCalendar::Gregorian},
-                                                  {"JULIAN", TCalendar::Julian},
-                                                  {"HEBREW", TCalendar::Hebrew},
-                                                  {"FRENCH_R", TCalendar::French},
-                                                  {"@#DFRENCH", TCalendar::French}}};
-    for (const TName& known : kNames) {
-      if (known.written == "@#DFRENCH") {
-        // The escape of the French calendar is two words: "@#DFRENCH R@".
-        TDateWords<Units> ahead = words;
-        if (ahead.Take("@#DFRENCH") && ahead.Take("R@")) {
-          words = ahead;
-          calendar = known.calendar;
-          name = "@#DFRENCH R@";
-          return true;
-        }
-      } else if (words.Take(known.written)) {
-        calendar = known.calendar;
-        name = known.written;
+    auto known = [](std::string_view written, TCalendar named) {
+      return TName{written, value_shapes::PackWord(written), named};
+    };
+    static constexpr std::array<TName, 7> kNames{
+        known("@#DGREGORIAN@", TCalendar::Gregorian), known("@#DJULIAN@", TCalendar::Julian),
+        known("@#DHEBREW@", TCalendar::Hebrew),       known("GREGORIAN", TCalendar::Gregorian),
+        known("JULIAN", TCalendar::Julian),           known("HEBREW", TCalendar::Hebrew),
+        known("FRENCH_R", TCalendar::French)};
+    // Calendars start with "@" or a letter, days and years with a digit.
+    const std::string_view first = words.Peek();
+    if (first.empty() || value_shapes::IsDigit<Units>(first, 0)) return false;
+    for (const TName& candidate : kNames) {
+      if (words.Take(candidate.packed)) {
+        calendar = candidate.calendar;
+        name = candidate.written;
         return true;
       }
+    }
+    // The escape of the French calendar is two words: "@#DFRENCH R@".
+    if (words.Packed() == kFrenchEscape && NextOf(words).Packed() == kFrenchEscapeEnd) {
+      words.Skip();
+      words.Skip();
+      calendar = TCalendar::French;
+      name = "@#DFRENCH R@";
+      return true;
     }
     return false;
   }
 
   static bool IsDay(std::string_view word) { return value_shapes::IsPlainNumber<Units>(word, 2); }
 
-  static bool IsMonth(TCalendar calendar, std::string_view word) {
+  static bool IsMonth(TCalendar calendar, const TPackedWord& word) {
     switch (calendar) {
       case TCalendar::Gregorian:
-      case TCalendar::Julian: return value_shapes::IsWordOf<Units>(kGregorianMonths, word);
-      case TCalendar::Hebrew: return value_shapes::IsWordOf<Units>(kHebrewMonths, word);
-      case TCalendar::French: return value_shapes::IsWordOf<Units>(kFrenchMonths, word);
+      case TCalendar::Julian: return kGregorianMonths.Holds(word);
+      case TCalendar::Hebrew: return kHebrewMonths.Holds(word);
+      case TCalendar::French: return kFrenchMonths.Holds(word);
     }
     return false;
   }
@@ -250,21 +260,21 @@ TDateReading ReadGedcomDate(std::string_view value, std::string* yearOnly = null
     word(kPhraseMask);
     return {.readable = true, .latestYear = std::nullopt};
   }
-  if (words.Take("BET")) {
+  if (words.Take(kBetween)) {
     word("BET ");
     std::optional<int> from, to;
-    if (!date(&from) || !words.Take("AND")) return fail();
+    if (!date(&from) || !words.Take(kAnd)) return fail();
     word(" AND ");
     if (!date(&to)) return fail();
     reading.latestYear = std::max(*from, *to);
-  } else if (words.Take("FROM")) {
+  } else if (words.Take(kFrom)) {
     word("FROM ");
     if (!date(nullptr)) return fail();
-    if (words.Take("TO")) {
+    if (words.Take(kTo)) {
       word(" TO ");
       if (!date(&reading.latestYear)) return fail();
     }
-  } else if (words.Take("INT")) {
+  } else if (words.Take(kInterpreted)) {
     word("INT ");
     if (!date(&reading.latestYear)) return fail();
     if (IsPhrase<Units>(words.Rest())) {
@@ -272,14 +282,19 @@ TDateReading ReadGedcomDate(std::string_view value, std::string* yearOnly = null
       word(kPhraseMask);
       return {.readable = true, .latestYear = reading.latestYear};
     }
-  } else if (words.Take("AFT")) {
+  } else if (words.Take(kAfter)) {
     word("AFT ");
     if (!date(nullptr)) return fail();
   } else {
-    for (std::string_view qualifier : {"ABT", "CAL", "EST", "BEF", "TO"}) {
-      if (words.Take(qualifier)) {
-        word(qualifier);
-        word(" ");
+    struct TQualifier {
+      TPackedWord packed;
+      std::string_view written;
+    };
+    static constexpr std::array<TQualifier, 5> kQualifiers{
+        {{kAbout, "ABT "}, {kCalculated, "CAL "}, {kEstimated, "EST "}, {kBefore, "BEF "}, {kTo, "TO "}}};
+    for (const TQualifier& qualifier : kQualifiers) {
+      if (words.Take(qualifier.packed)) {
+        word(qualifier.written);
         break;
       }
     }
