@@ -354,15 +354,20 @@ bool IsCode(std::string_view text) {
   return true;
 }
 
+// The registered top-level media types. This list and the languages' stand
+// at namespace scope: as statics of a function template, MinGW put them in a
+// writable section in one object file and a read-only one in another, and
+// the two copies failed to link.
+inline constexpr TWordList kMediaTypes(std::array<std::string_view, 9>{
+    "APPLICATION", "AUDIO", "FONT", "IMAGE", "MESSAGE", "MODEL", "MULTIPART", "TEXT", "VIDEO"});
+
 // "text/plain", "image/jpeg": a registered top-level type and a subtype.
 template <class Units>
 bool IsMediaType(std::string_view value) {
-  static constexpr TWordList kTypes(std::array<std::string_view, 9>{
-      "APPLICATION", "AUDIO", "FONT", "IMAGE", "MESSAGE", "MODEL", "MULTIPART", "TEXT", "VIDEO"});
   constexpr std::size_t w = Units::kWidth;
   for (std::size_t i = 0; i < value.size(); i += w) {
     if (Units::At(value.data() + i) == '/') {
-      return IsWordOf<Units>(kTypes, value.substr(0, i)) && IsCode<Units>(value.substr(i + w));
+      return IsWordOf<Units>(kMediaTypes, value.substr(0, i)) && IsCode<Units>(value.substr(i + w));
     }
   }
   return false;
@@ -391,20 +396,22 @@ bool IsLanguageTag(std::string_view value) {
   return true;
 }
 
+// The languages GEDCOM 5.5.1 names.
+inline constexpr TWordList kLanguages(std::array<std::string_view, 91>{
+    "AFRIKAANS", "ALBANIAN", "AMHARIC", "ANGLO-SAXON", "ARABIC", "ARMENIAN", "ASSAMESE", "BELORUSIAN", "BENGALI",
+    "BRAJ", "BULGARIAN", "BURMESE", "CANTONESE", "CATALAN", "CATALAN_SPN", "CHURCH-SLAVIC", "CZECH", "DANISH",
+    "DOGRI", "DUTCH", "ENGLISH", "ESPERANTO", "ESTONIAN", "FAROESE", "FINNISH", "FRENCH", "GEORGIAN", "GERMAN",
+    "GREEK", "GUJARATI", "HAWAIIAN", "HEBREW", "HINDI", "HUNGARIAN", "ICELANDIC", "INDONESIAN", "ITALIAN",
+    "JAPANESE", "KANNADA", "KHMER", "KONKANI", "KOREAN", "LAHNDA", "LAO", "LATVIAN", "LITHUANIAN", "MACEDONIAN",
+    "MAITHILI", "MALAYALAM", "MANDRIN", "MANIPURI", "MARATHI", "MEWARI", "NAVAHO", "NEPALI", "NORWEGIAN", "ORIYA",
+    "PAHARI", "PALI", "PANJABI", "PERSIAN", "POLISH", "PORTUGUESE", "PRAKRIT", "PUSTO", "RAJASTHANI", "ROMANIAN",
+    "RUSSIAN", "SANSKRIT", "SERB", "SERBO_CROA", "SLOVAK", "SLOVENE", "SPANISH", "SWEDISH", "TAGALOG", "TAMIL",
+    "TELUGU", "THAI", "TIBETAN", "TURKISH", "UKRAINIAN", "URDU", "VIETNAMESE", "WENDIC", "YIDDISH", "LATIN",
+    "FRISIAN", "FLEMISH", "WELSH", "IRISH"});
+
 // A language GEDCOM 5.5.1 names ("English", "Serbo_Croa"), or a language tag.
 template <class Units>
 bool IsLanguage(std::string_view value) {
-  static constexpr TWordList kLanguages(std::array<std::string_view, 91>{
-      "AFRIKAANS", "ALBANIAN", "AMHARIC", "ANGLO-SAXON", "ARABIC", "ARMENIAN", "ASSAMESE", "BELORUSIAN", "BENGALI",
-      "BRAJ", "BULGARIAN", "BURMESE", "CANTONESE", "CATALAN", "CATALAN_SPN", "CHURCH-SLAVIC", "CZECH", "DANISH",
-      "DOGRI", "DUTCH", "ENGLISH", "ESPERANTO", "ESTONIAN", "FAROESE", "FINNISH", "FRENCH", "GEORGIAN", "GERMAN",
-      "GREEK", "GUJARATI", "HAWAIIAN", "HEBREW", "HINDI", "HUNGARIAN", "ICELANDIC", "INDONESIAN", "ITALIAN",
-      "JAPANESE", "KANNADA", "KHMER", "KONKANI", "KOREAN", "LAHNDA", "LAO", "LATVIAN", "LITHUANIAN", "MACEDONIAN",
-      "MAITHILI", "MALAYALAM", "MANDRIN", "MANIPURI", "MARATHI", "MEWARI", "NAVAHO", "NEPALI", "NORWEGIAN", "ORIYA",
-      "PAHARI", "PALI", "PANJABI", "PERSIAN", "POLISH", "PORTUGUESE", "PRAKRIT", "PUSTO", "RAJASTHANI", "ROMANIAN",
-      "RUSSIAN", "SANSKRIT", "SERB", "SERBO_CROA", "SLOVAK", "SLOVENE", "SPANISH", "SWEDISH", "TAGALOG", "TAMIL",
-      "TELUGU", "THAI", "TIBETAN", "TURKISH", "UKRAINIAN", "URDU", "VIETNAMESE", "WENDIC", "YIDDISH", "LATIN",
-      "FRISIAN", "FLEMISH", "WELSH", "IRISH"});
   return IsWordOf<Units>(kLanguages, value) || IsLanguageTag<Units>(value);
 }
 
