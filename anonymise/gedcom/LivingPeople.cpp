@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-#include "SipHash.h"
-
 namespace {
 
-// Only for finding equal identifiers; two that hash alike are taken for one
-// person, who then may be alive when either may.
-constexpr TSipHashKey kIdentifierHashKey{0x6C6976696E67, 0x706572736F6E73};
-
-std::uint64_t IdentifierHash(std::string_view xref) { return SipHash24(kIdentifierHashKey, xref); }
+// FNV-1a, only for finding equal identifiers: two that hash alike are taken
+// for one person, who then may be alive when either may, so that a collision
+// protects more, never less.
+std::uint64_t IdentifierHash(std::string_view xref) {
+  std::uint64_t hash = 0xCBF29CE484222325;
+  for (const char c : xref) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3;
+  return hash;
+}
 
 }  // namespace
 

@@ -50,6 +50,10 @@ class TLivingSurvey {
   void NoteLatestYear(int year) {
     if (runYear_ - year > kLifetime) current_.old = true;
   }
+  // Whether no date of the record can change what it shows: a person or
+  // family has shown an end of life or an old date already, or a family
+  // named a spouse, by whom it goes.
+  bool DatesDecideNothing() const { return current_.old || current_.spouses > 0; }
   // A HUSB or WIFE pointer of a family, in the file's code units.
   void NoteSpouse(std::string_view pointer);
 

@@ -257,7 +257,8 @@ void TThoroughLineFilter::Survey(const TGedcomLine& parts, TTagRule rule, const 
   if (record_ == TRecordKind::Family && parts.level == 1 && (tag == kHusbTag || tag == kWifeTag)) {
     survey_->NoteSpouse(parts.value);
   }
-  if (record_ != TRecordKind::Other && rule == TTagRule::Date && !place.inChange && parts.level > 0) {
+  if (record_ != TRecordKind::Other && rule == TTagRule::Date && !place.inChange && parts.level > 0 &&
+      !survey_->DatesDecideNothing()) {
     if (const std::optional<int> year = ReadGedcomDate<Units>(parts.value).latestYear) survey_->NoteLatestYear(*year);
   }
 }
@@ -340,12 +341,21 @@ QUILLMASK_ALWAYS_INLINE inline TThoroughLineFilter::TPlace TThoroughLineFilter::
                            : WriteMaskedContinuation<Units>(level, parts.tag)};
   }
 
+  const bool inChange = (above & kInChange) != 0;
+  if (survey_ != nullptr) {
+    // A survey takes every value for masked, so that no continuation line
+    // changes the lines it stands among, and asks of those only whether a
+    // CHAN is one of them; it reads no value's shape.
+    lastGone_ = true;
+    Open(level) = kMasked | (inChange || tag == kChanTag ? kInChange : 0);
+    if (level == 0 && tag == kTrailerTag) ended_ = true;
+    return {.verdict = std::nullopt, .parent = parent, .mask = TMask::Value, .inChange = inChange};
+  }
   const bool protectedPlace = protecting_ && tag == kPlaceTag;
   const TMask mask =
       protectedPlace && !parts.value.empty() ? TMask::Value : MaskOf<Units>(rule, level, parts.value, parent);
   lastGone_ = mask != TMask::None || parts.value.empty();
   std::uint16_t open = lastGone_ ? kMasked : 0;
-  const bool inChange = (above & kInChange) != 0;
   if (inChange || tag == kChanTag) open |= kInChange;
   if ((parent & kInHeader) || (level == 0 && tag == kHeadTag)) open |= kInHeader;
   if (level == 0 && tag == kHeadTag) open |= kUnderHead;
