@@ -77,8 +77,8 @@ class TThoroughLineFilter {
   // Masks with pseudonyms.
   TThoroughLineFilter(const TKey& identifierKey, TPseudonyms pseudonyms)
       : identifierKey_(identifierKey), pseudonyms_(std::move(pseudonyms)) {}
-  // Reads the file for survey, which learns what each record shows; every
-  // line is dropped.
+  // Reads the file for survey, which learns what each record shows, with
+  // SurveyLine only.
   explicit TThoroughLineFilter(TLivingSurvey& survey) : identifierKey_(), survey_(&survey) {}
 
   // Protects only these people and families, which the survey of the same
@@ -88,6 +88,12 @@ class TThoroughLineFilter {
   // mayHoldMarker is the default filter's hint; this filter reads every line.
   template <class Units>
   TLineVerdict FilterLine(std::string_view line, bool mayHoldMarker = true);
+
+  // A survey's reading of a line: it takes its place among the open lines as
+  // FilterLine would if every value were masked, so that records and notes
+  // are where FilterLine finds them, and tells the survey what it shows.
+  template <class Units>
+  void SurveyLine(std::string_view line);
 
   // The line built for the last Rewrite verdict, in the file's code units.
   std::string_view Rewritten() const { return rewritten_; }
@@ -117,8 +123,11 @@ class TThoroughLineFilter {
   TLineVerdict KeepOrRebuild(std::string_view line, const TGedcomLine& parts, TMask mask, bool asItStands);
   template <class Units>
   void BeginRecord(const TGedcomLine& parts);
+  std::uint16_t TakeOpenAbove(int level);
   template <class Units>
-  void Survey(const TGedcomLine& parts, TTagRule rule, const TPlace& place);
+  void NoteWhatItShows(const TGedcomLine& parts, TTagRule rule, bool inChange);
+  template <class Units>
+  bool TakeOtherLine(std::string_view line);
   template <class Units>
   bool IsProtectedDate(const TGedcomLine& parts, TTagRule rule, const TPlace& place) const;
   template <class Units>
@@ -211,7 +220,6 @@ TLineVerdict TThoroughLineFilter::FilterLine(std::string_view line, bool) {
   const TTagRule rule = ParseGedcomLine<Units>(gedcom, parts) ? RuleOf<Units>(parts) : TTagRule::NotATag;
   const TLineVerdict verdict = rule != TTagRule::NotATag ? FilterGedcomLine<Units>(gedcom, parts, rule, asItStands)
                                                          : FilterOtherLine<Units>(gedcom);
-  if (survey_ != nullptr) return TLineVerdict::Drop;
   if (verdict == TLineVerdict::Rewrite && mark > 0) rewritten_.insert(0, line.substr(0, mark));
   return verdict;
 }
@@ -223,10 +231,6 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(std::string_view line, const 
   // Left to the compiler: marking these lines unlikely saved instructions but
   // cost time (bench/README.md).
   if (place.verdict) return *place.verdict;
-  if (survey_ != nullptr) {
-    Survey<Units>(parts, rule, place);
-    return TLineVerdict::Drop;
-  }
   if ((place.parent & kUnderHead) && parts.packedTag == thorough_tags::kCharTag) ReadCharacterSet<Units>(parts.value);
   if (protecting_ && IsProtectedDate<Units>(parts, rule, place)) return KeepYearsOnly<Units>(line, parts, rule, asItStands);
   return KeepOrRebuild<Units>(line, parts, place.mask, asItStands);
@@ -246,9 +250,41 @@ void TThoroughLineFilter::BeginRecord(const TGedcomLine& parts) {
   ++records_;
 }
 
+template <class Units>
+void TThoroughLineFilter::SurveyLine(std::string_view line) {
+  using namespace thorough_tags;
+  if (ended_) return;
+  const std::size_t mark = firstLine_ ? gedcom_line::ByteOrderMarkSize<Units>(line) : 0;
+  firstLine_ = false;
+  const std::string_view gedcom = gedcom_line::WithoutJunk<Units>(line.substr(mark));
+  TGedcomLine parts;
+  const TTagRule rule = ParseGedcomLine<Units>(gedcom, parts) ? RuleOf<Units>(parts) : TTagRule::NotATag;
+  if (rule == TTagRule::NotATag) {
+    TakeOtherLine<Units>(gedcom);
+    return;
+  }
+  // The line before went, as every value does here: so does a continuation.
+  const int level = parts.level;
+  lastGone_ = true;
+  if (level > removedAbove_ || rule == TTagRule::Continuation) return;
+  removedAbove_ = kNothingRemoved;
+  const std::uint16_t above = TakeOpenAbove(level);
+  if (level == 0) BeginRecord<Units>(parts);
+  if (rule == TTagRule::Note) {
+    removedAbove_ = level;
+    depth_ = level - 1;
+    return;
+  }
+  depth_ = level;
+  const bool inChange = (above & kInChange) != 0;
+  Open(level) = kMasked | (inChange || parts.packedTag == kChanTag ? kInChange : 0);
+  if (level == 0 && parts.packedTag == kTrailerTag) ended_ = true;
+  NoteWhatItShows<Units>(parts, rule, inChange);
+}
+
 // What a line of the survey tells of its record.
 template <class Units>
-void TThoroughLineFilter::Survey(const TGedcomLine& parts, TTagRule rule, const TPlace& place) {
+void TThoroughLineFilter::NoteWhatItShows(const TGedcomLine& parts, TTagRule rule, bool inChange) {
   using namespace thorough_tags;
   const std::uint64_t tag = parts.packedTag;
   if (record_ == TRecordKind::Person && parts.level == 1 && (tag == kDeatTag || tag == kBuriTag || tag == kCremTag)) {
@@ -257,7 +293,7 @@ void TThoroughLineFilter::Survey(const TGedcomLine& parts, TTagRule rule, const 
   if (record_ == TRecordKind::Family && parts.level == 1 && (tag == kHusbTag || tag == kWifeTag)) {
     survey_->NoteSpouse(parts.value);
   }
-  if (record_ != TRecordKind::Other && rule == TTagRule::Date && !place.inChange && parts.level > 0 &&
+  if (record_ != TRecordKind::Other && rule == TTagRule::Date && !inChange && parts.level > 0 &&
       !survey_->DatesDecideNothing()) {
     if (const std::optional<int> year = ReadGedcomDate<Units>(parts.value).latestYear) survey_->NoteLatestYear(*year);
   }
@@ -306,14 +342,10 @@ QUILLMASK_ALWAYS_INLINE inline TThoroughLineFilter::TPlace TThoroughLineFilter::
   }
   removedAbove_ = kNothingRemoved;
 
-  // The parent is the nearest open line above; a level that skips some
-  // takes the last open line's place for the skipped ones. Only a line of
-  // level 1 stands right below the header, and only one of level 2 below
-  // its SOUR.
-  const std::uint16_t last = depth_ < 0 ? 0 : Open(depth_);
-  const std::uint16_t above = level == 0 ? 0 : level - 1 <= depth_ ? Open(level - 1) : last;
+  // Only a line of level 1 stands right below the header, and only one of
+  // level 2 below its SOUR.
+  const std::uint16_t above = TakeOpenAbove(level);
   if (level == 0 && !continuation) BeginRecord<Units>(parts);
-  for (int skipped = depth_ + 1; skipped < level; ++skipped) Open(skipped) = last;
   auto parent = static_cast<std::uint8_t>(above);
   if (level != 1) parent &= static_cast<std::uint8_t>(~kUnderHead);
   if (level != 2) parent &= static_cast<std::uint8_t>(~kUnderProgram);
@@ -342,15 +374,6 @@ QUILLMASK_ALWAYS_INLINE inline TThoroughLineFilter::TPlace TThoroughLineFilter::
   }
 
   const bool inChange = (above & kInChange) != 0;
-  if (survey_ != nullptr) {
-    // A survey takes every value for masked, so that no continuation line
-    // changes the lines it stands among, and asks of those only whether a
-    // CHAN is one of them; it reads no value's shape.
-    lastGone_ = true;
-    Open(level) = kMasked | (inChange || tag == kChanTag ? kInChange : 0);
-    if (level == 0 && tag == kTrailerTag) ended_ = true;
-    return {.verdict = std::nullopt, .parent = parent, .mask = TMask::Value, .inChange = inChange};
-  }
   const bool protectedPlace = protecting_ && tag == kPlaceTag;
   const TMask mask =
       protectedPlace && !parts.value.empty() ? TMask::Value : MaskOf<Units>(rule, level, parts.value, parent);
@@ -429,7 +452,14 @@ void TThoroughLineFilter::AppendUpToValue(std::string_view line, const TGedcomLi
 
 template <class Units>
 TLineVerdict TThoroughLineFilter::FilterOtherLine(std::string_view line) {
-  if (gedcom_line::IsBlankLine<Units>(line)) return TLineVerdict::Drop;
+  return TakeOtherLine<Units>(line) ? WriteMaskedContinuation<Units>(depth_ + 1, {}) : TLineVerdict::Drop;
+}
+
+// Takes the place of a line that is no GEDCOM line; true when it is written,
+// as a masked continuation of the line before.
+template <class Units>
+bool TThoroughLineFilter::TakeOtherLine(std::string_view line) {
+  if (gedcom_line::IsBlankLine<Units>(line)) return false;
   const bool drop =
       depth_ < 0 || depth_ >= TGedcomLine::kMaxLevel || removedAbove_ != kNothingRemoved || lastGone_;
   // What such a line holds is unknown, so whatever follows it as its own
@@ -438,8 +468,16 @@ TLineVerdict TThoroughLineFilter::FilterOtherLine(std::string_view line) {
   if (const int level = thorough_tags::LeadingLevel<Units>(line); level >= 0) {
     removedAbove_ = std::min(removedAbove_, level);
   }
-  if (drop) return TLineVerdict::Drop;
-  return WriteMaskedContinuation<Units>(depth_ + 1, {});
+  return !drop;
+}
+
+// The open line that a line of this level stands below: the nearest open
+// line above; a level that skips some takes the last open line's place for
+// the skipped ones.
+inline std::uint16_t TThoroughLineFilter::TakeOpenAbove(int level) {
+  const std::uint16_t last = depth_ < 0 ? 0 : Open(depth_);
+  for (int skipped = depth_ + 1; skipped < level; ++skipped) Open(skipped) = last;
+  return level == 0 ? 0 : level - 1 <= depth_ ? Open(level - 1) : last;
 }
 
 // "<level> CONT ******", or with the given tag in its place; the fixed mask

@@ -163,9 +163,9 @@ inline TProtectedRecords SurveyLivingPeople(IByteSource& input, int runYear) {
     TLineReader<Units> reader(input, alreadyRead, TThoroughLineFilter::kLineEnds);
     TNextLine line;
     do {
-      reader.TakeBufferedLines([&](const TLine& buffered) { reading.FilterLine<Units>(buffered.text); });
+      reader.TakeBufferedLines([&](const TLine& buffered) { reading.SurveyLine<Units>(buffered.text); });
       if (!reader.Next(line)) break;
-      reading.FilterLine<Units>(line.text);
+      reading.SurveyLine<Units>(line.text);
     } while (true);
   });
   return survey.Finish();

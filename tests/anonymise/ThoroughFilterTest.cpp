@@ -28,7 +28,7 @@ using Lines = std::vector<std::string>;
 Lines Filter(const Lines& lines) {
   TLivingSurvey survey(kRunYear);
   TThoroughLineFilter reading(survey);
-  for (const auto& line : lines) EXPECT_EQ(reading.FilterLine<TByteUnits>(line), TLineVerdict::Drop) << line;
+  for (const auto& line : lines) reading.SurveyLine<TByteUnits>(line);
   TThoroughLineFilter filter(kIdentifierKey);
   filter.ProtectOnly(survey.Finish());
   Lines emitted;
