@@ -40,17 +40,23 @@ void TLivingSurvey::EndRecord() {
   }
 }
 
+// People and spouses are sorted by identifier and walked side by side: a
+// search per spouse would miss the cache for every step of it.
 TProtectedRecords TLivingSurvey::Finish() {
   EndRecord();
-  auto byHash = [](const TPerson& a, const TPerson& b) { return a.xrefHash < b.xrefHash; };
-  std::sort(people_.begin(), people_.end(), byHash);
-  auto mayBeAlive = [&](std::uint64_t xrefHash) {
-    const auto [first, last] = std::equal_range(people_.begin(), people_.end(), TPerson{xrefHash, false}, byHash);
-    // No such person: nothing shows that someone is not alive.
-    return first == last || std::any_of(first, last, [](const TPerson& person) { return person.mayBeAlive; });
-  };
+  std::sort(people_.begin(), people_.end(), [](const TPerson& a, const TPerson& b) { return a.xrefHash < b.xrefHash; });
+  std::sort(spouses_.begin(), spouses_.end(),
+            [](const TSpouse& a, const TSpouse& b) { return a.xrefHash < b.xrefHash; });
+  auto person = people_.begin();
   for (const TSpouse& spouse : spouses_) {
-    if (mayBeAlive(spouse.xrefHash)) protected_[spouse.family] = true;
+    while (person != people_.end() && person->xrefHash < spouse.xrefHash) ++person;
+    bool found = false, mayBeAlive = false;
+    for (auto same = person; same != people_.end() && same->xrefHash == spouse.xrefHash; ++same) {
+      found = true;
+      mayBeAlive = mayBeAlive || same->mayBeAlive;
+    }
+    // No such person: nothing shows that someone is not alive.
+    if (!found || mayBeAlive) protected_[spouse.family] = true;
   }
   TProtectedRecords result;
   result.protected_ = std::move(protected_);
