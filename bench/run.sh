@@ -92,7 +92,8 @@ echo "Peak memory of quillmask-cli (KiB, CR LF; target: flat):"
 for size in 64 512; do
   echo "  $size MiB: $("$bin/measure" "$bin/quillmask-cli" "$(generate "$size" crlf)" "$data/out-mem.ged" 2>/dev/null | cut -d' ' -f2)"
 done
-echo "Peak memory with pseudonyms (KiB, CR LF; target: flat):"
+echo "Peak memory with pseudonyms, both readings (KiB, CR LF; target: flat but for the people and families,"
+echo "  at most 64 MiB for a million people):"
 for size in 64 512; do
   echo "  $size MiB: $("$bin/measure" "$bin/quillmask-cli" --thorough --pseudonyms "$(generate "$size" crlf)" \
     "$data/out-mem.ged" 2>/dev/null | cut -d' ' -f2)"

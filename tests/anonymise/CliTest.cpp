@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -243,6 +244,28 @@ TEST(Cli, ThoroughOptionAndWhatTheDefaultRunLeftUnmasked) {
   EXPECT_EQ(RunCli({"--thorough", "-in.ged"}, folder).exitCode, 2);
   EXPECT_EQ(RunCli({"--thorough", "missing.ged", "out.ged"}, folder).errorText,
             "quillmask-cli: Er is geen bestand opgegeven om te openen.\n");
+}
+
+// The clock's year tells who may still be alive, and standard input is read
+// twice as well as a file: the family before its people is protected.
+TEST(Cli, ThoroughRunProtectsThoseWhoMayBeAliveByTheClocksYear) {
+  TTempFolder folder;
+  const int year = static_cast<int>(
+      std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())}.year());
+  const std::string old = std::to_string(year - 111), young = std::to_string(year - 109);
+  const std::string gedcom = "0 HEAD\n0 @F1@ FAM\n1 HUSB @I2@\n1 MARR\n2 DATE 4 JUN " + young +
+                             "\n2 PLAC Kampen\n0 @I1@ INDI\n1 BIRT\n2 DATE 12 MAR " + old +
+                             "\n2 PLAC Zwolle\n0 @I2@ INDI\n1 BIRT\n2 DATE 12 MAR " + young +
+                             "\n2 PLAC Zwolle\n0 TRLR\n";
+  const std::string copy = "0 HEAD\r\n0 @F1@ FAM\r\n1 HUSB @I2@\r\n1 MARR\r\n2 DATE " + young +
+                           "\r\n2 PLAC ******\r\n0 @I1@ INDI\r\n1 BIRT\r\n2 DATE 12 MAR " + old +
+                           "\r\n2 PLAC Zwolle\r\n0 @I2@ INDI\r\n1 BIRT\r\n2 DATE " + young +
+                           "\r\n2 PLAC ******\r\n0 TRLR\r\n";
+  WriteFile(folder / "in.ged", gedcom);
+  EXPECT_EQ(RunCli({"-q", "--thorough", folder / "in.ged", folder / "from-file.ged"}, folder).exitCode, 0);
+  EXPECT_EQ(ReadFile(folder / "from-file.ged"), copy);
+  EXPECT_EQ(RunCli({"-q", "--thorough", "-", folder / "from-pipe.ged"}, folder, {gedcom, "", -1}).exitCode, 0);
+  EXPECT_EQ(ReadFile(folder / "from-pipe.ged"), copy);
 }
 
 // An old program's export with runs of blanks after every level: no line

@@ -701,10 +701,13 @@ void MainWindowTest::runIsBusyWhileItLasts() {
 }
 
 // A default run that copied name parts says how many and names the menu
-// item; with the item checked the run is thorough and has nothing to tell.
+// item; with the item checked the run is thorough and has nothing to tell,
+// and by the clock's year it takes Jan for someone who may be alive.
 void MainWindowTest::runTellsOfUnmaskedValuesAndRunsThoroughWhenChosen() {
   const QString input = folder_->filePath("familie.ged");
-  WriteFile(input, "0 HEAD\n0 @I1@ INDI\n1 NAME Jan /Smit/\n2 GIVN Jan\n2 SURN Smit\n1 NOTE weg\n0 TRLR\n");
+  WriteFile(input,
+            "0 HEAD\n0 @I1@ INDI\n1 NAME Jan /Smit/\n2 GIVN Jan\n2 SURN Smit\n1 NOTE weg\n1 BIRT\n2 DATE 12 MAR 1961\n"
+            "2 PLAC Zwolle\n0 @I2@ INDI\n1 BIRT\n2 DATE 3 APR 1850\n2 PLAC Epe\n0 TRLR\n");
   ShowWindow({"quillmask", input});
   Field("edtBestandOpslaan").setText(folder_->filePath("kopie.ged"));
 
@@ -715,19 +718,21 @@ void MainWindowTest::runTellsOfUnmaskedValuesAndRunsThoroughWhenChosen() {
   QVERIFY(!seen.isErrorBox);
   QCOMPARE(seen.text, "De kopie bevat nog 2 regels met naamdelen of andere persoonsgegevens. Kies \"Grondig "
                       "anonimiseren\" in het menu onder de rechtermuisknop om ook die te maskeren.");
-  QCOMPARE(StatusBar().PanelText(2), "  geschreven : 6");
+  QCOMPARE(StatusBar().PanelText(2), "  geschreven : 13");
 
   Child<QAction>(*window_, "pmnuQuillmaskGrondig")->trigger();
   TModalAnswer unexpected([&](QWidget& box) { ReadAndClose(box); });
   Click("tbtnUitvoeren");
   QCOMPARE(ReadFile(folder_->filePath("kopie.ged")),
-           "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME ++++++ /******/\r\n2 GIVN ******\r\n2 SURN ******\r\n0 TRLR\r\n");
+           "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME ++++++ /******/\r\n2 GIVN ******\r\n2 SURN ******\r\n1 BIRT\r\n"
+           "2 DATE 1961\r\n2 PLAC ******\r\n0 @I2@ INDI\r\n1 BIRT\r\n2 DATE 3 APR 1850\r\n2 PLAC Epe\r\n0 TRLR\r\n");
 
   // With pseudonyms the name keeps its shape, the same in every line.
   Child<QAction>(*window_, "pmnuQuillmaskSchuilnamen")->trigger();
   Click("tbtnUitvoeren");
   const QStringList lines = QString::fromLatin1(ReadFile(folder_->filePath("kopie.ged"))).split("\r\n");
-  QCOMPARE(lines.size(), 7);
+  QCOMPARE(lines.size(), 14);
+  QVERIFY(!lines.contains("2 PLAC Zwolle"));
   const QRegularExpression name("^1 NAME ([A-Z][a-z]{2}) /([A-Z][a-z]{3})/$");
   const QRegularExpressionMatch parts = name.match(lines[2]);
   QVERIFY2(parts.hasMatch(), qPrintable(lines[2]));
