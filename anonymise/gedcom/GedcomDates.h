@@ -96,6 +96,32 @@ inline constexpr TPackedWord kAbout = value_shapes::PackWord("ABT"), kCalculated
                              kFrenchEscape = value_shapes::PackWord("@#DFRENCH"),
                              kFrenchEscapeEnd = value_shapes::PackWord("R@");
 
+// The calendars' names of one word, as they are written again.
+struct TCalendarName {
+  std::string_view written;
+  TPackedWord packed;
+  TCalendar calendar;
+};
+
+constexpr TCalendarName CalendarName(std::string_view written, TCalendar calendar) {
+  return {written, value_shapes::PackWord(written), calendar};
+}
+
+inline constexpr std::array<TCalendarName, 7> kCalendarNames{
+    CalendarName("@#DGREGORIAN@", TCalendar::Gregorian), CalendarName("@#DJULIAN@", TCalendar::Julian),
+    CalendarName("@#DHEBREW@", TCalendar::Hebrew),       CalendarName("GREGORIAN", TCalendar::Gregorian),
+    CalendarName("JULIAN", TCalendar::Julian),           CalendarName("HEBREW", TCalendar::Hebrew),
+    CalendarName("FRENCH_R", TCalendar::French)};
+
+// The words that qualify a single date, as they are written again.
+struct TQualifier {
+  TPackedWord packed;
+  std::string_view written;
+};
+
+inline constexpr std::array<TQualifier, 5> kQualifiers{
+    {{kAbout, "ABT "}, {kCalculated, "CAL "}, {kEstimated, "EST "}, {kBefore, "BEF "}, {kTo, "TO "}}};
+
 // Reads and writes one DATE: the calendar, the years, the era.
 template <class Units>
 class TDateReader {
@@ -147,23 +173,10 @@ class TDateReader {
   }
 
   static bool ReadCalendar(TDateWords<Units>& words, TCalendar& calendar, std::string_view& name) {
-    struct TName {
-      std::string_view written;  // as it is written again
-      TPackedWord packed;
-      TCalendar calendar;
-    };
-    auto known = [](std::string_view written, TCalendar named) {
-      return TName{written, value_shapes::PackWord(written), named};
-    };
-    static constexpr std::array<TName, 7> kNames{
-        known("@#DGREGORIAN@", TCalendar::Gregorian), known("@#DJULIAN@", TCalendar::Julian),
-        known("@#DHEBREW@", TCalendar::Hebrew),       known("GREGORIAN", TCalendar::Gregorian),
-        known("JULIAN", TCalendar::Julian),           known("HEBREW", TCalendar::Hebrew),
-        known("FRENCH_R", TCalendar::French)};
     // Calendars start with "@" or a letter, days and years with a digit.
     const std::string_view first = words.Peek();
     if (first.empty() || value_shapes::IsDigit<Units>(first, 0)) return false;
-    for (const TName& candidate : kNames) {
+    for (const TCalendarName& candidate : kCalendarNames) {
       if (words.Take(candidate.packed)) {
         calendar = candidate.calendar;
         name = candidate.written;
@@ -286,12 +299,6 @@ TDateReading ReadGedcomDate(std::string_view value, std::string* yearOnly = null
     word("AFT ");
     if (!date(nullptr)) return fail();
   } else {
-    struct TQualifier {
-      TPackedWord packed;
-      std::string_view written;
-    };
-    static constexpr std::array<TQualifier, 5> kQualifiers{
-        {{kAbout, "ABT "}, {kCalculated, "CAL "}, {kEstimated, "EST "}, {kBefore, "BEF "}, {kTo, "TO "}}};
     for (const TQualifier& qualifier : kQualifiers) {
       if (words.Take(qualifier.packed)) {
         word(qualifier.written);

@@ -16,6 +16,10 @@
 
 namespace value_shapes {
 
+// Every list stands at namespace scope: as the static of a function
+// template, MinGW put one in a writable section in one object file and in a
+// read-only one in another, and the two copies failed to link.
+
 // A word of at most 16 ASCII units in capitals, packed eight bits a unit
 // into two numbers, the first unit highest: words compare as numbers, in
 // the order of their letters.
@@ -144,23 +148,25 @@ bool IsNumberWord(std::string_view word) {
   return digit;
 }
 
+inline constexpr TWordList kOrdinalSuffixes(std::array<std::string_view, 7>{"ST", "ND", "RD", "TH", "E", "STE", "DE"});
+
 // "1st", "9th", "3e", "21ste": a day written as an ordinal.
 template <class Units>
 bool IsOrdinal(std::string_view word) {
-  static constexpr TWordList kSuffixes(std::array<std::string_view, 7>{"ST", "ND", "RD", "TH", "E", "STE", "DE"});
   const std::size_t units = word.size() / Units::kWidth;
   std::size_t digits = 0;
   while (digits < units && IsDigit<Units>(word, digits)) ++digits;
-  return digits > 0 && digits <= 2 && IsWordOf<Units>(kSuffixes, word.substr(digits * Units::kWidth));
+  return digits > 0 && digits <= 2 && IsWordOf<Units>(kOrdinalSuffixes, word.substr(digits * Units::kWidth));
 }
+
+inline constexpr TWordList kTimeZones(std::array<std::string_view, 3>{"GMT", "UTC", "Z"});
 
 // "GMT+2.0", "UTC-5", "GMT": a time zone as programs add it to a time.
 template <class Units>
 bool IsTimeZone(std::string_view word) {
-  static constexpr TWordList kZones(std::array<std::string_view, 3>{"GMT", "UTC", "Z"});
   constexpr std::size_t w = Units::kWidth;
   const std::size_t name = std::min<std::size_t>(word.size() / w, 3);
-  if (!IsWordOf<Units>(kZones, word.substr(0, name * w))) return IsWordOf<Units>(kZones, word);
+  if (!IsWordOf<Units>(kTimeZones, word.substr(0, name * w))) return IsWordOf<Units>(kTimeZones, word);
   const std::string_view offset = word.substr(name * w);
   if (offset.empty()) return true;
   const char32_t sign = Units::At(offset.data());
@@ -225,6 +231,10 @@ bool IsYear(std::string_view word) {
   return IsPlainNumber<Units>(word, 4);
 }
 
+inline constexpr std::array<std::uint64_t, 12> kGregorianMonthTags = {
+    PackedTag("JAN"), PackedTag("FEB"), PackedTag("MAR"), PackedTag("APR"), PackedTag("MAY"), PackedTag("JUN"),
+    PackedTag("JUL"), PackedTag("AUG"), PackedTag("SEP"), PackedTag("OCT"), PackedTag("NOV"), PackedTag("DEC")};
+
 // "JAN" to "DEC", in any letter case: the months of most dates, found
 // without the list.
 template <class Units>
@@ -233,11 +243,8 @@ bool IsGregorianMonth(std::string_view word) {
   if (word.size() != 3 * w) return false;
   std::uint64_t packed = 0;
   for (std::size_t i = 0; i < 3; ++i) packed = packed << 8 | gedcom_line::Capital(Units::At(word.data() + i * w));
-  static constexpr std::array<std::uint64_t, 12> kMonths = {
-      PackedTag("JAN"), PackedTag("FEB"), PackedTag("MAR"), PackedTag("APR"), PackedTag("MAY"), PackedTag("JUN"),
-      PackedTag("JUL"), PackedTag("AUG"), PackedTag("SEP"), PackedTag("OCT"), PackedTag("NOV"), PackedTag("DEC")};
   bool month = false;
-  for (std::uint64_t candidate : kMonths) month |= packed == candidate;
+  for (std::uint64_t candidate : kGregorianMonthTags) month |= packed == candidate;
   return month;
 }
 
@@ -289,30 +296,32 @@ bool IsDate(std::string_view value, bool freeForms) {
   return digit;
 }
 
+inline constexpr TWordList kClockMarks(std::array<std::string_view, 4>{"AM", "PM", "A.M.", "P.M."});
+
 // "10:04:11", "10:04 PM", "23:15:00.5 Z".
 template <class Units>
 bool IsTime(std::string_view value) {
-  static constexpr TWordList kMarks(std::array<std::string_view, 4>{"AM", "PM", "A.M.", "P.M."});
   bool clock = false;
   return EveryWord<Units>(value, false,
                           [&](std::string_view word) {
                             const bool isClock = IsClockTime<Units>(word);
                             clock = clock || isClock;
-                            return isClock || IsWordOf<Units>(kMarks, word) || IsTimeZone<Units>(word);
+                            return isClock || IsWordOf<Units>(kClockMarks, word) || IsTimeZone<Units>(word);
                           }) &&
          clock;
 }
 
+inline constexpr TWordList kAgeWords(std::array<std::string_view, 3>{"CHILD", "INFANT", "STILLBORN"});
+
 // "42y", "< 8y 3m 2d", ">70", "CHILD", "45": an age in GEDCOM's syntax.
 template <class Units>
 bool IsAge(std::string_view value) {
-  static constexpr TWordList kAges(std::array<std::string_view, 3>{"CHILD", "INFANT", "STILLBORN"});
   constexpr std::size_t w = Units::kWidth;
   return EveryWord<Units>(value, false, [&](std::string_view word) {
     const char32_t first = Units::At(word.data());
     if (first == '<' || first == '>') word.remove_prefix(w);
     if (word.empty()) return true;
-    if (IsWordOf<Units>(kAges, word)) return true;
+    if (IsWordOf<Units>(kAgeWords, word)) return true;
     const std::size_t units = word.size() / w;
     std::size_t digits = 0;
     while (digits < units && IsDigit<Units>(word, digits)) ++digits;
@@ -354,10 +363,7 @@ bool IsCode(std::string_view text) {
   return true;
 }
 
-// The registered top-level media types. This list and the languages' stand
-// at namespace scope: as statics of a function template, MinGW put them in a
-// writable section in one object file and a read-only one in another, and
-// the two copies failed to link.
+// The registered top-level media types.
 inline constexpr TWordList kMediaTypes(std::array<std::string_view, 9>{
     "APPLICATION", "AUDIO", "FONT", "IMAGE", "MESSAGE", "MODEL", "MULTIPART", "TEXT", "VIDEO"});
 
@@ -438,16 +444,17 @@ bool IsPointerValue(std::string_view value) {
   return gedcom_line::IsPointer<Units>(value) && Units::At(value.data() + Units::kWidth) != '#';
 }
 
+inline constexpr TWordList kVoidIdentifier(std::array<std::string_view, 1>{"VOID"});
+
 // A record's identifier as programs number them, which says nothing but
 // the number: "@I1@", "@f23@", "@123@", and GEDCOM 7's "@VOID@".
 template <class Units>
 bool IsPlainIdentifier(std::string_view pointer) {
   constexpr std::size_t w = Units::kWidth;
   const std::string_view inner = pointer.substr(w, pointer.size() - 2 * w);
-  static constexpr TWordList kVoid(std::array<std::string_view, 1>{"VOID"});
   const char32_t first = gedcom_line::Capital(Units::At(inner.data()));
   const bool letter = first >= 'A' && first <= 'Z';
-  return IsPlainNumber<Units>(inner.substr(letter ? w : 0), 12) || IsWordOf<Units>(kVoid, inner);
+  return IsPlainNumber<Units>(inner.substr(letter ? w : 0), 12) || IsWordOf<Units>(kVoidIdentifier, inner);
 }
 
 }  // namespace value_shapes
