@@ -14,8 +14,8 @@
 // its people by identifier, and an identifier that several people share
 // stands for someone alive when any of them may be.
 //
-// Memory grows with the number of people and families only: a few words
-// each, 16 MiB or so for a million people.
+// Memory grows with the number of people and families only: about 30 bytes
+// a person at the peak, 32 MiB or so for a million people.
 
 #include <cstdint>
 #include <string_view>

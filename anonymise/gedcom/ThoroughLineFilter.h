@@ -44,8 +44,8 @@
 // file finds, with a filter made for a survey; without one, every person and
 // family is protected.
 //
-// Memory is constant: one entry per level, up to TGedcomLine::kMaxLevel, the
-// line being rewritten and the protected records.
+// Memory: one entry per level, up to TGedcomLine::kMaxLevel, the line being
+// rewritten, and a bit for each record of the protected records.
 
 #include <array>
 #include <cstdint>
@@ -56,8 +56,8 @@
 #include "GedcomDates.h"
 #include "GedcomLine.h"
 #include "LineReader.h"
-#include "LivingPeople.h"
 #include "LineVerdict.h"
+#include "LivingPeople.h"
 #include "MaskRules.h"
 #include "MaskedTags.h"
 #include "Pseudonyms.h"
@@ -400,14 +400,13 @@ template <class Units>
 QUILLMASK_ALWAYS_INLINE inline TLineVerdict TThoroughLineFilter::KeepOrRebuild(std::string_view line,
                                                                                const TGedcomLine& parts, TMask mask,
                                                                                bool asItStands) {
-  const bool masked = mask != TMask::None;
-  const bool renameXref = !parts.xref.empty() && !value_shapes::IsPlainIdentifier<Units>(parts.xref);
-  if (masked) {
+  if (mask != TMask::None) {
     AppendUpToValue<Units>(line, parts);
     AppendMask<Units>(mask, parts.value);
     return TLineVerdict::Rewrite;
   }
-  const bool renameValue = !masked && !parts.value.empty() && Units::At(parts.value.data()) == '@' &&
+  const bool renameXref = !parts.xref.empty() && !value_shapes::IsPlainIdentifier<Units>(parts.xref);
+  const bool renameValue = !parts.value.empty() && Units::At(parts.value.data()) == '@' &&
                            value_shapes::IsPointerValue<Units>(parts.value) &&
                            !value_shapes::IsPlainIdentifier<Units>(parts.value);
   if (parts.canonical && asItStands && !renameXref && !renameValue) return TLineVerdict::Keep;

@@ -162,11 +162,11 @@ inline TProtectedRecords SurveyLivingPeople(IByteSource& input, int runYear) {
   WithUnitsOf(input, [&]<class Units>(std::string_view alreadyRead) {
     TLineReader<Units> reader(input, alreadyRead, TThoroughLineFilter::kLineEnds);
     TNextLine line;
-    do {
+    for (;;) {
       reader.TakeBufferedLines([&](const TLine& buffered) { reading.SurveyLine<Units>(buffered.text); });
       if (!reader.Next(line)) break;
       reading.SurveyLine<Units>(line.text);
-    } while (true);
+    }
   });
   return survey.Finish();
 }
