@@ -17,7 +17,6 @@ TConsoleProgress::TConsoleProgress(std::FILE* stream, bool wanted)
 void TConsoleProgress::ShowDefaults() { read_ = written_ = 0; }
 
 void TConsoleProgress::Refresh() {
-  sinceClockCheck_ = 0;
   const auto now = std::chrono::steady_clock::now();
   if (now - lastDraw_ < kRefreshInterval) return;
   lastDraw_ = now;

@@ -24,15 +24,13 @@ class TConsoleProgress final : public IRunProgress {
   void Update(std::uint64_t& count, std::uint64_t lines) {
     if (!live_) return;
     count = lines;
-    if (++sinceClockCheck_ >= kCallsPerClockCheck) Refresh();
+    Refresh();
   }
   void Refresh();
   void Draw(char ending);
 
-  static constexpr int kCallsPerClockCheck = 4096;  // reading the clock on every line would cost more than the line
   std::FILE* stream_;
   bool live_;
-  int sinceClockCheck_ = 0;
   std::chrono::steady_clock::time_point lastDraw_{};
   std::uint64_t read_ = 0, written_ = 0;  // 0 before the first line: nothing is drawn for it
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The body of a run: reads every line of input, filters it, writes what the
 // filter emits with a CR LF line end, and reports the lines read and written
-// so far to progress, as numbers, after each line. Filter is TGedcomLineFilter
+// so far to progress, as numbers, once per batch of lines (see
+// kLinesPerReport) and at the end. Filter is TGedcomLineFilter
 // or TThoroughLineFilter; the thorough run reads its input twice
 // (AnonymiseThoroughly). Output is any type with Write(std::string_view); the
 // run uses its output file, tests and the fuzzer a string.
@@ -36,6 +37,12 @@ QUILLMASK_NEVER_INLINE std::uint64_t CountPiecesHoldingMaskedValue(std::string_v
   return count;
 }
 
+// A run reports its progress between the batches of lines its reader hands
+// out, once at least this many bytes were read since the last report, and
+// at the end: about once a buffer, often enough to be seen live and seldom
+// enough to cost nothing a line, whether lines are short or megabytes long.
+inline constexpr std::uint64_t kBytesPerReport = 256 * 1024;
+
 template <class Units, class Filter, class Output>
 TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Output& output, IRunProgress& progress,
                           Filter& filter) {
@@ -44,8 +51,15 @@ TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Outp
   // Of a size known here, so that writing it copies a few bytes in place.
   constexpr std::string_view lineEnd = Units::kCrLf;
   TLineReader<Units> reader(input, alreadyRead, Filter::kLineEnds);
-  std::uint64_t linesRead = 0;
-  std::uint64_t linesWritten = 0;
+  std::uint64_t linesRead = 0, linesWritten = 0;
+  std::uint64_t readShown = 0, writtenShown = 0, bytesShown = 0;
+  // A count that has not changed is not shown again: a file of notes alone
+  // never shows any lines written.
+  auto report = [&] {
+    bytesShown = reader.BytesTaken();
+    if (linesRead != readShown) progress.ShowLinesRead(readShown = linesRead);
+    if (linesWritten != writtenShown) progress.ShowLinesWritten(writtenShown = linesWritten);
+  };
   TRunResult result;
 
   // Kept lines whose input bytes, CR LF included, are already what the
@@ -83,7 +97,7 @@ TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Outp
   // withStrayCrs: as in TNextLine; a null view for the lines of the fast path,
   // so that they pay nothing for it.
   auto process = [&](const TLine& line, std::string_view withStrayCrs) QUILLMASK_ALWAYS_INLINE {
-    progress.ShowLinesRead(++linesRead);
+    ++linesRead;
     switch (filter.template FilterLine<Units>(line.text, line.mayHoldMarker)) {
       case TLineVerdict::Drop:
         return;
@@ -103,17 +117,19 @@ TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Outp
         }
         break;
     }
-    progress.ShowLinesWritten(++linesWritten);
+    ++linesWritten;
   };
 
   TNextLine line;
   for (;;) {
     reader.TakeBufferedLines([&](const TLine& buffered) QUILLMASK_ALWAYS_INLINE { process(buffered, {}); });
     writeVerbatim();  // Next may move the reader's buffer
+    if (reader.BytesTaken() - bytesShown >= kBytesPerReport) report();
     if (!reader.Next(line)) break;
     process(line, line.withStrayCrs);
   }
   output.Write(reader.TrailingBytes());
+  report();
   return result;
 }
 

@@ -68,6 +68,9 @@ class TLineReader {
   template <class OnLine>
   QUILLMASK_ALWAYS_INLINE inline void TakeBufferedLines(OnLine&& onLine);
 
+  // The bytes of the input handed out in lines so far, line ends included.
+  std::uint64_t BytesTaken() const { return bytesBefore_ + pos_; }
+
   // After the last line: the bytes of an incomplete last code unit, if the
   // input ended inside one (a UTF-16 file of odd length).
   std::string_view TrailingBytes() const {
@@ -108,6 +111,7 @@ class TLineReader {
   std::string withoutCr_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
+  std::uint64_t bytesBefore_ = 0;  // taken before the buffer's first byte
   bool endOfInput_ = false;
   bool endMarkSeen_ = false;
   bool lfAfterCrPending_ = false;
@@ -137,6 +141,7 @@ bool TLineReader<Units>::Fill() {
   if (endOfInput_) return false;
   if (pos_ > 0) {
     std::copy(Base() + pos_, Base() + end_, Base());
+    bytesBefore_ += pos_;
     end_ -= pos_;
     pos_ = 0;
   }

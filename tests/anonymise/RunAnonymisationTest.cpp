@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "InOutError.h"
 #include "ReferenceAnonymiser.h"
@@ -13,19 +15,75 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST_F(RunTest, WritesTheAnonymisedCopyAndReportsEveryLine) {
+TEST_F(RunTest, WritesTheAnonymisedCopyAndReportsTheTotals) {
   WriteFile(input, "0 HEAD\n1 NAME Jan\n0 TRLR");
   const TRunResult result = Run(input, output);
 
   EXPECT_EQ(ReadFile(output), "0 HEAD\r\n   1 NAME ++++++/*** ******/\r\n0 TRLR\r\n");
   EXPECT_EQ(progress.defaultsShown, 1);
-  EXPECT_EQ(progress.read, (std::vector<std::uint64_t>{1, 2, 3}));
-  EXPECT_EQ(progress.written, (std::vector<std::uint64_t>{1, 2, 3}));
+  EXPECT_EQ(progress.read, (std::vector<std::uint64_t>{3}));
+  EXPECT_EQ(progress.written, (std::vector<std::uint64_t>{3}));
   ASSERT_EQ(progress.elapsed.size(), 1U);
   EXPECT_LT(progress.elapsed[0], 1000U);
   EXPECT_EQ(host.busyCalls, 1);
   EXPECT_EQ(host.busyDepth, 0);
   EXPECT_EQ(result.end, TRunEnd::Done);
+}
+
+// A long run shows its counts as it goes, rising, about once a buffer
+// rather than once a line, and ends on its totals; lines of megabytes are
+// shown one by one. A count that never moves is never shown.
+TEST_F(RunTest, ReportsProgressAsItGoesNotPerLine) {
+  const std::string note = "1 NOTE " + std::string(60, 'x') + "\r\n";
+  const std::string date = "2 DATE 3 MAR 1901\r\n";
+  const std::string huge = "2 TEXT " + std::string(3 << 20, 'y') + "\r\n";
+  struct {
+    const char* name;
+    std::string text;
+    std::uint64_t lines, written;
+    std::size_t fewestReports, mostReports;
+  } cases[] = {
+      {"short lines",
+       [&] {
+         std::string s;
+         for (int i = 0; i < 200'000; ++i) s += date;
+         return s;
+       }(),
+       200'000, 200'000, 4, 200},
+      {"stray CRs, read one by one",
+       [&] {
+         std::string s = "0 HEAD\n";
+         for (int i = 0; i < 100'000; ++i) s += "2 DATE\r 3 MAR 1901\n";
+         return s;
+       }(),
+       100'001, 100'001, 4, 200},
+      {"lines of megabytes", huge + huge + huge + huge, 4, 4, 3, 5},
+      {"notes alone",
+       [&] {
+         std::string s;
+         for (int i = 0; i < 50'000; ++i) s += note;
+         return s;
+       }(),
+       50'000, 0, 4, 200},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(input, c.text);
+    ASSERT_EQ(Run(input, output).end, TRunEnd::Done);
+    ASSERT_FALSE(progress.read.empty());
+    EXPECT_EQ(progress.read.back(), c.lines);
+    EXPECT_EQ(std::adjacent_find(progress.read.begin(), progress.read.end(), std::greater_equal<>()),
+              progress.read.end());
+    EXPECT_GE(progress.read.size(), c.fewestReports);
+    EXPECT_LE(progress.read.size(), c.mostReports);
+    if (c.written == 0) {
+      EXPECT_TRUE(progress.written.empty());
+    } else {
+      ASSERT_FALSE(progress.written.empty());
+      EXPECT_EQ(progress.written.back(), c.written);
+      EXPECT_LE(progress.written.size(), progress.read.size());
+    }
+  }
 }
 
 TEST_F(RunTest, ReplacesAnExistingLongerOutput) {

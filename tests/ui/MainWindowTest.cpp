@@ -669,8 +669,8 @@ void MainWindowTest::run() {
   StatusBar().removeEventFilter(&watch);
 }
 
-// Through the window as the run's host: the wait cursor is on for every line
-// and off again afterwards.
+// Through the window as the run's host: the wait cursor is on whenever the
+// run shows progress and off again afterwards.
 void MainWindowTest::runIsBusyWhileItLasts() {
   const QString input = folder_->filePath("familie.ged");
   WriteFile(input, kThreeLines);
@@ -696,7 +696,7 @@ void MainWindowTest::runIsBusyWhileItLasts() {
 
   RunAnonymisation(input.toStdString(), folder_->filePath("kopie.ged").toStdString(), watch, window);
 
-  QCOMPARE(watch.busy, QList<bool>(7, true));
+  QCOMPARE(watch.busy, QList<bool>(3, true));  // lines read, lines written, the time
   QVERIFY(!QGuiApplication::overrideCursor());
 }
 

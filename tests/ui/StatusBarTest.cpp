@@ -1,5 +1,5 @@
 // The status bar on its own: panel layout, texts and defaults, what a run
-// shows in it line by line, and that a long run does not repaint per line.
+// shows in it, and that a long run does not repaint per line.
 
 #include <QFontMetrics>
 #include <QTemporaryDir>
@@ -84,7 +84,7 @@ class StatusBarTest : public QObject {
   void texts();
   void resetShowsDefaultsExactly();
   void textsShowWhole();
-  void runShowsEveryLine();
+  void runShowsTheCounts();
   void longRunPaintsAboutOncePerFrame();
   void slowLinesStillPaint();
 };
@@ -185,9 +185,9 @@ void StatusBarTest::textsShowWhole() {
   }
 }
 
-// A 3-line file without notes: the counts go up one by one, the time panel
-// keeps its default until the run has ended.
-void StatusBarTest::runShowsEveryLine() {
+// A 3-line file without notes: the counts show the totals, read before
+// written, and the time panel keeps its default until the run has ended.
+void StatusBarTest::runShowsTheCounts() {
   QTemporaryDir folder;
   const QString input = folder.filePath("in.ged");
   WriteFile(input, "0 HEAD\r\n1 SOUR X\r\n0 TRLR\r\n");
@@ -200,13 +200,12 @@ void StatusBarTest::runShowsEveryLine() {
       RunAnonymisation(input.toStdString(), folder.filePath("out.ged").toStdString(), progress, host);
 
   QVERIFY(result.end == TRunEnd::Done);
-  QCOMPARE(progress.shown.size(), 1 + 6 + 1);
+  QCOMPARE(progress.shown.size(), 1 + 2 + 1);
   QCOMPARE(progress.shown[0], (QStringList{kDefaultRead, kDefaultElapsed, kDefaultWritten}));
-  const QList<QStringList> lines(progress.shown.begin() + 1, progress.shown.begin() + 7);
+  const QList<QStringList> lines(progress.shown.begin() + 1, progress.shown.begin() + 3);
   const QList<QStringList> expected = {
-      {"  gelezen : 1", kDefaultElapsed, kDefaultWritten},      {"  gelezen : 1", kDefaultElapsed, "  geschreven : 1"},
-      {"  gelezen : 2", kDefaultElapsed, "  geschreven : 1"},   {"  gelezen : 2", kDefaultElapsed, "  geschreven : 2"},
-      {"  gelezen : 3", kDefaultElapsed, "  geschreven : 2"},   {"  gelezen : 3", kDefaultElapsed, "  geschreven : 3"},
+      {"  gelezen : 3", kDefaultElapsed, kDefaultWritten},
+      {"  gelezen : 3", kDefaultElapsed, "  geschreven : 3"},
   };
   QCOMPARE(lines, expected);
   const QStringList end = progress.shown.last();

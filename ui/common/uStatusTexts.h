@@ -1,8 +1,8 @@
 #pragma once
 // What the three panels of both windows' status bars show (lines read,
-// elapsed time of the last run, lines written). A run reports its progress
-// for every line, so the numbers are only kept here; they become text when
-// a panel is drawn, at most once a display frame.
+// elapsed time of the last run, lines written). The numbers are only kept
+// here; they become text when a panel is drawn, at most once a display
+// frame.
 
 #include <array>
 #include <cstdint>

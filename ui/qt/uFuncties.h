@@ -17,8 +17,9 @@
 // The status bar: three text panels (lines read, elapsed time of the last run,
 // lines written), and the progress sink of a run.
 //
-// A run calls the Show operations for every line, so each call only stores the
-// number; it becomes text when the bar is painted. The bar repaints itself at
+// A run calls the Show operations about once a buffer, thousands of times
+// a second, so each call only stores the number; it becomes text when the
+// bar is painted. The bar repaints itself at
 // once (synchronously, without handling events) at most once per display
 // frame, and asks for a paint after every change, so the last state always
 // reaches the screen: at the latest when the caller repaints the window or
