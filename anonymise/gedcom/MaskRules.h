@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "CodeUnits.h"
@@ -31,7 +32,6 @@ namespace mask_rules {
 
 using value_shapes::TWordList;
 
-inline constexpr TWordList kSexes(std::array<std::string_view, 4>{"M", "F", "U", "X"});
 inline constexpr TWordList kAdoptions(std::array<std::string_view, 4>{"Y", "HUSB", "WIFE", "BOTH"});
 inline constexpr TWordList kPedigrees(
     std::array<std::string_view, 6>{"ADOPTED", "BIRTH", "FOSTER", "SEALING", "OTHER", "UNKNOWN"});
@@ -54,6 +54,14 @@ inline constexpr TWordList kEvents(std::array<std::string_view, 40>{
     "ADOP", "BAPM", "BARM", "BASM", "BIRT", "BLES", "BURI", "CENS", "CHR",  "CHRA", "CONF", "CREM", "DEAT", "EMIG",
     "FCOM", "GRAD", "IMMI", "NATU", "ORDN", "PROB", "RETI", "WILL", "ANUL", "DIV",  "DIVF", "ENGA", "MARB", "MARC",
     "MARL", "MARR", "MARS", "RESI", "EVEN", "BAPL", "CONL", "ENDL", "INIL", "SLGC", "SLGS", "FACT"});
+
+// "M", "F", "U" or "X", in either case.
+template <class Units>
+bool IsSex(std::string_view value) {
+  if (value.size() != Units::kWidth) return false;
+  const char32_t capital = gedcom_line::Capital(Units::At(value.data()));
+  return capital == 'M' || capital == 'F' || capital == 'U' || capital == 'X';
+}
 
 template <class Units>
 bool IsY(std::string_view value) {
@@ -82,7 +90,7 @@ TMask MaskByShape(TTagRule rule, std::string_view value) {
     case TTagRule::Date: return keptIf(IsDate<Units>(value, true));
     case TTagRule::Time: return keptIf(IsTime<Units>(value));
     case TTagRule::Age: return keptIf(IsAge<Units>(value));
-    case TTagRule::Sex: return keptIf(IsWordOf<Units>(kSexes, value));
+    case TTagRule::Sex: return keptIf(IsSex<Units>(value));
     case TTagRule::Place:
     case TTagRule::Format: return TMask::None;
     case TTagRule::Coordinate: return keptIf(IsCoordinate<Units>(value));
@@ -183,18 +191,49 @@ constexpr std::uint32_t PackedCapitals(std::uint32_t four) {
 
 }  // namespace mask_rules
 
+namespace mask_rules {
+
+// A record's own line with a cross-reference and a tag but no value, read
+// as HoldsMaskedValueByReading reads it ("0 @I1@ INDI"): it holds text only
+// when its tag is none. No answer for any other line.
+template <class Units>
+std::optional<bool> RecordLineWithoutValue(std::string_view line) {
+  constexpr std::size_t w = Units::kWidth;
+  const std::size_t units = line.size() / w;
+  auto at = [&line](std::size_t i) { return Units::At(line.data() + i * w); };
+  std::size_t i = 3;
+  while (i < units && at(i) != '@' && !gedcom_line::IsBlank(at(i))) ++i;
+  if (i == 3 || i + 2 >= units || at(i) != '@' || at(i + 1) != ' ') return std::nullopt;
+  const std::size_t tag = i + 2;
+  std::uint64_t packed = 0;
+  for (i = tag; i < units; ++i) {
+    const unsigned char capital = gedcom_line::TagCapital(at(i));
+    if (capital == 0) return std::nullopt;
+    packed = packed << 8 | capital;
+  }
+  if (units - tag > TGedcomLine::kMaxPackedTag) packed = 0;
+  return masked_tags::RuleOfTag(packed, at(tag) == '_') == TTagRule::NotATag;
+}
+
+}  // namespace mask_rules
+
 // HoldsMaskedValueByReading, called for every line a default run keeps: a
 // line of the usual form, a level of one digit, a space, a tag of three or
 // four units of the table and nothing or a space and a value that starts
 // with no blank, is read here at once, its tag looked up from one load of
-// its units; every other takes the general reading. A tag matches the table
-// only if its units are a tag's, in either case.
+// its units, and so is a record's own line without a value; every other
+// takes the general reading. A tag matches the table only if its units are
+// a tag's, in either case.
 template <class Units>
 QUILLMASK_ALWAYS_INLINE inline bool HoldsMaskedValue(std::string_view line) {
   constexpr std::size_t w = Units::kWidth;
   const std::size_t units = line.size() / w;
   auto at = [&line](std::size_t i) { return Units::At(line.data() + i * w); };
   if (units >= 6 && ((at(0) - '0' <= 9) & (at(1) == ' '))) {
+    if (at(2) == '@' && at(0) == '0') {
+      if (const auto answer = mask_rules::RecordLineWithoutValue<Units>(line)) return *answer;
+      return HoldsMaskedValueByReading<Units>(line);
+    }
     const std::uint32_t four = Units::FourUnits(line.data() + 2 * w);
     const bool three = (four >> 24) == ' ';
     const std::size_t tagEnd = three ? 5 : 6;
@@ -216,6 +255,8 @@ QUILLMASK_ALWAYS_INLINE inline bool HoldsMaskedValue(std::string_view line) {
           case TTagRule::Place:
           case TTagRule::Format: return false;
           case TTagRule::Pointer: return !value_shapes::IsPointerValue<Units>(value);
+          case TTagRule::Date: return !value_shapes::IsDate<Units>(value, true);
+          case TTagRule::Sex: return !mask_rules::IsSex<Units>(value);
           default: return MaskAlone<Units>(rule, static_cast<int>(at(0) - '0'), value) != TMask::None;
         }
       }

@@ -264,6 +264,35 @@ bool IsDateWordIn(std::string_view word, bool freeForms) {
          IsWordOf<Units>(kGedcomDateWords, bare) || IsTimeZone<Units>(word);
 }
 
+// "12 MAR 1901", "MAR 1901" or "1901", the month in any letter case: most
+// dates, every word of them one that IsDate takes in either of its forms,
+// found without splitting the words.
+template <class Units>
+bool IsCommonDate(std::string_view value) {
+  constexpr std::size_t w = Units::kWidth;
+  const std::size_t units = value.size() / w;
+  auto at = [&](std::size_t i) { return Units::At(value.data() + i * w); };
+  auto isDigit = [&](std::size_t i) { return at(i) - U'0' <= 9; };
+  if (units == 0) return false;
+  std::size_t i = 0;
+  if (isDigit(0)) {
+    if (units > 1 && at(1) == ' ') {
+      i = 2;
+    } else if (units > 2 && isDigit(1) && at(2) == ' ') {
+      i = 3;
+    }
+  }
+  if (i + 4 <= units && at(i + 3) == ' ') {
+    if (!IsGregorianMonth<Units>(value.substr(i * w, 3 * w))) return false;
+    i += 4;
+  }
+  if (i == units || units - i > 4) return false;
+  for (; i < units; ++i) {
+    if (!isDigit(i)) return false;
+  }
+  return true;
+}
+
 // A date made of the words of dates only, with at least one digit. Strict,
 // it is a date of GEDCOM's syntax (a program's own date may add a time and
 // a time zone: "12 MAR 2020 10:04:11 GMT+1.0"); free forms admit the words
@@ -274,6 +303,7 @@ bool IsDate(std::string_view value, bool freeForms) {
   const std::size_t units = value.size() / w;
   auto at = [&](std::size_t i) { return Units::At(value.data() + i * w); };
   auto splits = [&](char32_t unit) { return gedcom_line::IsBlank(unit) || (freeForms && unit == ','); };
+  if (IsCommonDate<Units>(value)) return true;
   bool digit = false;
   for (std::size_t i = 0; i < units;) {
     if (splits(at(i))) {
