@@ -459,6 +459,8 @@ TEST(DefaultRun, CountsTheLinesItCopiesThatTheThoroughRunMasks) {
       {"1 ADDR @A1@", 1},           {"1 HUSB Jan Smit", 1},     {"0 @I1@ INDI Jan Smit", 1},
       {"1 _PHONE +31 6 1234", 1},   {"2 DATE Piet", 1},         {"2 TYPE Witness", 1},
       {"1 RIN 12", 1},              {"\xef\xbb\xbf" "1 EMAIL a@b.nl", 1}, {"0 PLAC Zwolle", 1},
+      {"2 DATE 12 MAX 1900", 1},    {"1 SEX Male", 1},          {"1 SEX MF", 1},
+      {"0 @I1@ XYZ", 1},            {"0 @I1@ CUSTOMREC", 1},    {"0 @@ INDI", 1},
       // A continuation line holds the text of the line before, which no
       // rule keeps; a line that is no GEDCOM line, or whose tag is none, is text.
       {"2 CONT Kerkstraat 1", 1},   {"3 conc Dorp", 1},         {"1 \0ADDR x"s, 1},
@@ -471,6 +473,9 @@ TEST(DefaultRun, CountsTheLinesItCopiesThatTheThoroughRunMasks) {
       {"1 NAME Jan /Smit/", 0},     {"2 DATE 12 MAR 1900", 0},  {"1 SEX M", 0},
       {"1 FAMS @F1@", 0},           {"2 PLAC Zwolle", 0},       {"3 ROMN Zwolle", 0},
       {"2 CONT", 0},                {"1 NOTE @N1@", 0},         {"", 0},
+      {"2 DATE 1900", 0},           {"2 DATE mar 1900", 0},     {"2 DATE 12 MAR", 0},
+      {"2 DATE 12 MAR 19001", 0},   {"2 DATE 1 2 1900", 0},     {"1 SEX f", 0},
+      {"0 @I1@ indi", 0},           {"0 @I1@  INDI", 0},        {"0 @I1@ _CUSTOMRECORD", 0},
   };
   for (const TCountCase& c : cases) {
     const std::string input = "0 HEAD\r\n" + c.line + "\r\n0 TRLR\r\n";
