@@ -179,14 +179,11 @@ bool HoldsMaskedValueByReading(std::string_view line) {
 
 namespace mask_rules {
 
-// Four units below 128 as Units::FourUnits reads them, in capitals, packed as
-// PackedTag packs a tag: the first unit in the highest byte.
-constexpr std::uint32_t PackedCapitals(std::uint32_t four) {
-  // Per byte, no carry: the top bit of four + 0x1f is set from "a" on, that
-  // of four + 0x05 from past "z" on.
-  const std::uint32_t small = (four + 0x1f1f1f1f) & ~(four + 0x05050505) & 0x80808080;
-  const std::uint32_t capitals = four - (small >> 2);
-  return capitals << 24 | (capitals & 0xff00) << 8 | (capitals >> 8 & 0xff00) | capitals >> 24;
+// Four units as Units::FourUnits reads them, packed as PackedTag packs a tag
+// (the first unit in the highest byte) but as they stand: a tag in capitals
+// matches the table, any other spelling takes the general reading.
+constexpr std::uint32_t PackedAsWritten(std::uint32_t four) {
+  return four << 24 | (four & 0xff00) << 8 | (four >> 8 & 0xff00) | four >> 24;
 }
 
 }  // namespace mask_rules
@@ -221,9 +218,8 @@ std::optional<bool> RecordLineWithoutValue(std::string_view line) {
 // line of the usual form, a level of one digit, a space, a tag of three or
 // four units of the table and nothing or a space and a value that starts
 // with no blank, is read here at once, its tag looked up from one load of
-// its units, and so is a record's own line without a value; every other
-// takes the general reading. A tag matches the table only if its units are
-// a tag's, in either case.
+// its units as they stand, and so is a record's own line without a value;
+// every other takes the general reading.
 template <class Units>
 QUILLMASK_ALWAYS_INLINE inline bool HoldsMaskedValue(std::string_view line) {
   constexpr std::size_t w = Units::kWidth;
@@ -240,14 +236,13 @@ QUILLMASK_ALWAYS_INLINE inline bool HoldsMaskedValue(std::string_view line) {
     const char32_t last = at(units - 1);
     const bool valueStartsPlainly = tagEnd + 1 < units && at(tagEnd) == ' ' && !gedcom_line::IsBlank(at(tagEnd + 1));
     // A NUL first would pack as a shorter tag.
-    if ((four & 0x80808080) == 0 && (four & 0xff) != 0 && (tagEnd == units || valueStartsPlainly) && last != 0 &&
-        last != 0x1a) {
-      const std::uint32_t packed = mask_rules::PackedCapitals(three ? four & 0xffffff : four) >> (three ? 8 : 0);
+    if ((four & 0xff) != 0 && (tagEnd == units || valueStartsPlainly) && last != 0 && last != 0x1a) {
+      const std::uint32_t packed = mask_rules::PackedAsWritten(four) >> (three ? 8 : 0);
       const TTagRule rule = masked_tags::RuleOfPacked(packed);
       if (rule != TTagRule::NotATag) {
         if (tagEnd == units) return false;
         if (at(0) == '0') return true;  // a record's own line keeps no value
-        const std::string_view value = line.substr((tagEnd + 1) * w);
+        const std::string_view value(line.data() + (tagEnd + 1) * w, (units - tagEnd - 1) * w);
         // The rules of most lines, answered here.
         switch (rule) {
           case TTagRule::Text:

@@ -293,17 +293,13 @@ bool IsCommonDate(std::string_view value) {
   return true;
 }
 
-// A date made of the words of dates only, with at least one digit. Strict,
-// it is a date of GEDCOM's syntax (a program's own date may add a time and
-// a time zone: "12 MAR 2020 10:04:11 GMT+1.0"); free forms admit the words
-// of IsDateWordIn. A phrase in brackets is free text and fits neither.
+// IsDate word by word.
 template <class Units>
-bool IsDate(std::string_view value, bool freeForms) {
+bool IsDateByWords(std::string_view value, bool freeForms) {
   constexpr std::size_t w = Units::kWidth;
   const std::size_t units = value.size() / w;
   auto at = [&](std::size_t i) { return Units::At(value.data() + i * w); };
   auto splits = [&](char32_t unit) { return gedcom_line::IsBlank(unit) || (freeForms && unit == ','); };
-  if (IsCommonDate<Units>(value)) return true;
   bool digit = false;
   for (std::size_t i = 0; i < units;) {
     if (splits(at(i))) {
@@ -324,6 +320,15 @@ bool IsDate(std::string_view value, bool freeForms) {
     if (!IsDateWordIn<Units>(word, freeForms)) return false;
   }
   return digit;
+}
+
+// A date made of the words of dates only, with at least one digit. Strict,
+// it is a date of GEDCOM's syntax (a program's own date may add a time and
+// a time zone: "12 MAR 2020 10:04:11 GMT+1.0"); free forms admit the words
+// of IsDateWordIn. A phrase in brackets is free text and fits neither.
+template <class Units>
+bool IsDate(std::string_view value, bool freeForms) {
+  return IsCommonDate<Units>(value) || IsDateByWords<Units>(value, freeForms);
 }
 
 inline constexpr TWordList kClockMarks(std::array<std::string_view, 4>{"AM", "PM", "A.M.", "P.M."});
