@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "CodeUnits.h"
@@ -190,26 +189,26 @@ constexpr std::uint32_t PackedAsWritten(std::uint32_t four) {
 
 namespace mask_rules {
 
-// A record's own line with a cross-reference and a tag but no value, read
-// as HoldsMaskedValueByReading reads it ("0 @I1@ INDI"): it holds text only
-// when its tag is none. No answer for any other line.
+// A record's own line as most are written: a cross-reference and a tag of
+// three or four capitals of the table, and no value ("0 @I1@ INDI"), which
+// HoldsMaskedValueByReading takes for a line that holds no text.
 template <class Units>
-std::optional<bool> RecordLineWithoutValue(std::string_view line) {
+bool IsPlainRecordLine(std::string_view line) {
   constexpr std::size_t w = Units::kWidth;
   const std::size_t units = line.size() / w;
   auto at = [&line](std::size_t i) { return Units::At(line.data() + i * w); };
   std::size_t i = 3;
   while (i < units && at(i) != '@' && !gedcom_line::IsBlank(at(i))) ++i;
-  if (i == 3 || i + 2 >= units || at(i) != '@' || at(i + 1) != ' ') return std::nullopt;
   const std::size_t tag = i + 2;
-  std::uint64_t packed = 0;
+  if (i == 3 || tag + 3 > units || tag + 4 < units || at(i) != '@' || at(i + 1) != ' ') return false;
+  char32_t any = 0;
+  std::uint32_t packed = 0;
   for (i = tag; i < units; ++i) {
-    const unsigned char capital = gedcom_line::TagCapital(at(i));
-    if (capital == 0) return std::nullopt;
-    packed = packed << 8 | capital;
+    any |= at(i);
+    packed = packed << 8 | static_cast<std::uint32_t>(at(i) & 0xff);
   }
-  if (units - tag > TGedcomLine::kMaxPackedTag) packed = 0;
-  return masked_tags::RuleOfTag(packed, at(tag) == '_') == TTagRule::NotATag;
+  // A NUL first would pack as a shorter tag.
+  return any < 128 && at(tag) != 0 && masked_tags::RuleOfPacked(packed) != TTagRule::NotATag;
 }
 
 }  // namespace mask_rules
@@ -227,8 +226,7 @@ QUILLMASK_ALWAYS_INLINE inline bool HoldsMaskedValue(std::string_view line) {
   auto at = [&line](std::size_t i) { return Units::At(line.data() + i * w); };
   if (units >= 6 && ((at(0) - '0' <= 9) & (at(1) == ' '))) {
     if (at(2) == '@' && at(0) == '0') {
-      if (const auto answer = mask_rules::RecordLineWithoutValue<Units>(line)) return *answer;
-      return HoldsMaskedValueByReading<Units>(line);
+      return !mask_rules::IsPlainRecordLine<Units>(line) && HoldsMaskedValueByReading<Units>(line);
     }
     const std::uint32_t four = Units::FourUnits(line.data() + 2 * w);
     const bool three = (four >> 24) == ' ';
