@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Times quillmask-cli against a plain 64 KiB copy of the same file, for
-# generated files shaped like real exports with CR LF, LF and CR line ends and
-# in UTF-16 (256 MiB each), all commands alternated and medians reported; an
+# Counts the instructions of the default and the thorough run on a 16 MiB
+# CR LF file (valgrind's callgrind). Times quillmask-cli against a plain
+# 64 KiB copy of the same file, for generated files shaped like real exports
+# with CR LF, LF and CR line ends and in UTF-16 (256 MiB each), free to use
+# every processor and pinned to each of the first two in turn (taskset), all
+# commands alternated and medians reported; an
 # awk program with the same rules (mawk, Debian's default awk, and GNU awk) on
 # the CR LF file; the thorough run (--thorough) against the default run and
 # the run with pseudonyms (--thorough --pseudonyms) against the thorough run
@@ -40,16 +43,45 @@ range() { sorted "$1" | awk '{ v[NR] = $1 } END { print v[1] "-" v[NR] }'; }
 seconds() { "$bin/measure" "$@" 2>/dev/null | cut -d' ' -f1; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
+# Instructions are the same on every run and every machine of a kind, so
+# one run each tells them; the generated file ends every line with CR LF.
+instructions() { valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 |
+  sed -n 's/.*Collected : \([0-9]*\).*/\1/p'; }
+small=$(generate 16 crlf)
+lines=$(wc -l <"$small")
+default_ir=$(instructions "$bin/quillmask-cli" -q "$small" "$data/out-ir.ged")
+thorough_ir=$(instructions "$bin/quillmask-cli" -q --thorough "$small" "$data/out-ir.ged")
+echo "Instructions (callgrind), 16 MiB CR LF, $lines lines:"
+awk -v d="$default_ir" -v t="$thorough_ir" -v n="$lines" 'BEGIN {
+  printf "  default run: %.1f M, %.0f a line   (target: at most 100: %s)\n", d / 1e6, d / n, d / n <= 100 ? "met" : "NOT met"
+  printf "  thorough run: %.1f M = %.2f x the default run   (target: at most 2.0: %s)\n", t / 1e6, t / d,
+    t / d <= 2 ? "met" : "NOT met"
+}'
+echo
+
 declare -A input
 for kind in "${kinds[@]}"; do input[$kind]=$(generate "$mib" "$kind"); done
+# Free to use every processor, then pinned to each of the first two.
+cpus=$(nproc)
+placements=(free)
+for cpu in 0 1; do if [ "$cpu" -lt "$cpus" ]; then placements+=("cpu$cpu"); fi; done
+placed() {  # PLACEMENT COMMAND... : the command where it is placed
+  local where=$1
+  shift
+  if [ "$where" = free ]; then "$@"; else taskset -c "${where#cpu}" "$@"; fi
+}
 window=""
 if [ -x "$here/window-run.sh" ] && [ -x "$bin/quillmask" ]; then window=yes; fi
 
 echo "Inputs: ${mib} MiB each, $rounds rounds, commands alternated"
 for round in $(seq "$rounds"); do
-  for kind in "${kinds[@]}"; do
-    record "copy-$kind" "$(seconds "$bin/plain_copy" "${input[$kind]}" "$data/out-copy.ged")"
-    record "cli-$kind" "$(seconds "$bin/quillmask-cli" "${input[$kind]}" "$data/out-cli.ged")"
+  for where in "${placements[@]}"; do
+    for kind in "${kinds[@]}"; do
+      record "copy-$kind-$where" "$(placed "$where" "$bin/measure" "$bin/plain_copy" "${input[$kind]}" \
+        "$data/out-copy.ged" 2>/dev/null | cut -d' ' -f1)"
+      record "cli-$kind-$where" "$(placed "$where" "$bin/measure" "$bin/quillmask-cli" "${input[$kind]}" \
+        "$data/out-cli.ged" 2>/dev/null | cut -d' ' -f1)"
+    done
   done
   record thorough "$(seconds "$bin/quillmask-cli" --thorough "${input[crlf]}" "$data/out-thorough.ged")"
   record pseudonyms "$(seconds "$bin/quillmask-cli" --thorough --pseudonyms "${input[crlf]}" "$data/out-pseudonyms.ged")"
@@ -67,16 +99,19 @@ cmp -s "$data/out-cli.ged" "$data/out-awk.ged" || echo "  note: awk output diffe
 
 echo
 echo "Medians (seconds) and ratios, with the fastest and slowest round:"
-printf '  %-7s %10s %10s %8s   %-28s %s\n' input "plain copy" cli ratio "target (stretch)" "rounds: copy / cli"
-for kind in "${kinds[@]}"; do
-  copy=$(median "copy-$kind") cli=$(median "cli-$kind") r=$(ratio "$(median "cli-$kind")" "$(median "copy-$kind")")
-  target=1.5 stretch=" (1.2)"
-  if [ "$kind" = utf16 ]; then target=2.0 stretch=""; fi
-  met=$(awk -v r="$r" -v t="$target" 'BEGIN { print (r <= t) ? "met" : "NOT met" }')
-  printf '  %-7s %10s %10s %7sx   %-28s %s / %s\n' "$kind" "$copy" "$cli" "$r" "at most $target$stretch: $met" \
-    "$(range "copy-$kind")" "$(range "cli-$kind")"
+printf '  %-7s %-5s %10s %10s %8s   %-20s %s\n' input where "plain copy" cli ratio target "rounds: copy / cli"
+for where in "${placements[@]}"; do
+  for kind in "${kinds[@]}"; do
+    key=$kind-$where
+    copy=$(median "copy-$key") cli=$(median "cli-$key") r=$(ratio "$(median "cli-$key")" "$(median "copy-$key")")
+    target=1.5
+    if [ "$kind" = utf16 ]; then target=1.3; fi
+    met=$(awk -v r="$r" -v t="$target" 'BEGIN { print (r <= t) ? "met" : "NOT met" }')
+    printf '  %-7s %-5s %10s %10s %7sx   %-20s %s / %s\n' "$kind" "$where" "$copy" "$cli" "$r" \
+      "at most $target: $met" "$(range "copy-$key")" "$(range "cli-$key")"
+  done
 done
-cli=$(median cli-crlf)
+cli=$(median cli-crlf-free)
 for awk in mawk gawk; do
   echo "  $awk, same rules, CR LF: $(median $awk) s = $(ratio "$(median $awk)" "$cli") x quillmask-cli   (target: at least 10)"
 done

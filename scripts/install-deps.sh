@@ -27,7 +27,7 @@ case "$task" in
     # Node.js from elsewhere brings its own npm, which Debian's npm conflicts with.
     command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
     ;;
-  bench) packages+=("${linux[@]}" mawk gawk xvfb xauth xdotool openbox) ;;
+  bench) packages+=("${linux[@]}" mawk gawk xvfb xauth xdotool openbox valgrind util-linux) ;;
   fuzz) packages+=("${linux[@]}" clang libclang-rt-dev) ;;
   screenshots) packages+=("${linux[@]}" xvfb xauth xdotool openbox imagemagick fonts-dejavu-core) ;;
   *) echo "usage: $0 build|package|test|windows|windows-test|package-windows|bench|fuzz|screenshots..." >&2; exit 2 ;;
