@@ -185,10 +185,6 @@ constexpr std::uint32_t PackedAsWritten(std::uint32_t four) {
   return four << 24 | (four & 0xff00) << 8 | (four >> 8 & 0xff00) | four >> 24;
 }
 
-}  // namespace mask_rules
-
-namespace mask_rules {
-
 // A record's own line as most are written: a cross-reference and a tag of
 // three or four capitals of the table, and no value ("0 @I1@ INDI"), which
 // HoldsMaskedValueByReading takes for a line that holds no text.

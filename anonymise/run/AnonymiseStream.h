@@ -1,9 +1,9 @@
 #pragma once
 // The body of a run: reads every line of input, filters it, writes what the
 // filter emits with a CR LF line end, and reports the lines read and written
-// so far to progress, as numbers, once per batch of lines (see
-// kLinesPerReport) and at the end. Filter is TGedcomLineFilter
-// or TThoroughLineFilter; the thorough run reads its input twice
+// so far to progress, as numbers, about once a buffer (kBytesPerReport) and
+// at the end. Filter is TGedcomLineFilter or TThoroughLineFilter; the
+// thorough run reads its input twice
 // (AnonymiseThoroughly). Output is any type with Write(std::string_view); the
 // run uses its output file, tests and the fuzzer a string.
 

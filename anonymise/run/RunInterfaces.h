@@ -7,9 +7,9 @@
 #include <cstdint>
 
 // Where the run shows its progress: the lines read and written so far, told
-// about once for each buffer read (kBytesPerReport in AnonymiseStream.h) and once
-// more at the end, when they are the run's totals. A count is told again
-// only when it has changed.
+// about once a buffer (kBytesPerReport in AnonymiseStream.h) and once more
+// at the end, when they are the run's totals. A count is told again only
+// when it has changed.
 class IRunProgress {
  public:
   // No lines and no time yet: what shows before a run.

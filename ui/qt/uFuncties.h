@@ -19,11 +19,10 @@
 //
 // A run calls the Show operations about once a buffer, thousands of times
 // a second, so each call only stores the number; it becomes text when the
-// bar is painted. The bar repaints itself at
-// once (synchronously, without handling events) at most once per display
-// frame, and asks for a paint after every change, so the last state always
-// reaches the screen: at the latest when the caller repaints the window or
-// returns to the event loop.
+// bar is painted. The bar repaints itself at once (synchronously, without
+// handling events) at most once per display frame, and asks for a paint
+// after every change, so the last state always reaches the screen: at the
+// latest when the caller repaints the window or returns to the event loop.
 class TStatusBar final : public QWidget, public IRunProgress {
   Q_OBJECT
 

@@ -4,10 +4,11 @@
 // of a run.
 //
 // A run calls the Show operations about once a buffer, thousands of times a
-// second, so each call only keeps the number; it becomes the control's text at most once per display frame,
-// and the control is then repainted at once (synchronously, without handling
-// messages). The last state always reaches the control: through a message to
-// it when the program handles messages again, or earlier through Flush.
+// second, so each call only keeps the number; it becomes the control's text
+// at most once per display frame, and the control is then repainted at once
+// (synchronously, without handling messages). The last state always reaches
+// the control: through a message to it when the program handles messages
+// again, or earlier through Flush.
 
 #include <windows.h>
 
