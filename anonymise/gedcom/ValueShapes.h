@@ -264,6 +264,60 @@ bool IsDateWordIn(std::string_view word, bool freeForms) {
          IsWordOf<Units>(kGedcomDateWords, bare) || IsTimeZone<Units>(word);
 }
 
+// The months "JAN" to "DEC" as Units::FourUnits reads three units (the
+// first in the lowest byte), each in its own slot of a table of 16 by a
+// multiplier found when the program is built: a month is then found with
+// one multiplication and one comparison.
+namespace months {
+
+inline constexpr std::array<std::string_view, 12> kNames = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                            "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+constexpr std::uint32_t Key(std::string_view name) {
+  return static_cast<std::uint32_t>(name[0]) | static_cast<std::uint32_t>(name[1]) << 8 |
+         static_cast<std::uint32_t>(name[2]) << 16;
+}
+
+constexpr std::size_t SlotOf(std::uint32_t key, std::uint32_t multiplier) { return (key * multiplier) >> 28; }
+
+constexpr std::uint32_t FindMultiplier() {
+  for (std::uint32_t multiplier = 0x9E3779B1;; multiplier += 2) {
+    std::array<bool, 16> taken{};
+    bool clash = false;
+    for (std::string_view name : kNames) {
+      const std::size_t slot = SlotOf(Key(name), multiplier);
+      clash = clash || taken[slot];
+      taken[slot] = true;
+    }
+    if (!clash) return multiplier;
+  }
+}
+
+inline constexpr std::uint32_t kMultiplier = FindMultiplier();
+
+constexpr auto Slots() {
+  std::array<std::uint32_t, 16> slots{};
+  for (std::string_view name : kNames) slots[SlotOf(Key(name), kMultiplier)] = Key(name);
+  return slots;
+}
+
+inline constexpr auto kSlots = Slots();
+
+}  // namespace months
+
+// Three units at p that spell a month in any letter case; false for any
+// unit beyond ASCII, which IsGregorianMonth may still take.
+template <class Units>
+bool IsAsciiMonth(const char* p) {
+  const std::uint32_t three = Units::FourUnits(p) & 0xffffff;
+  if ((three & 0x808080) != 0) return false;
+  // Per byte, no carry below 128: the top bit of three + 0x1f is set from
+  // "a" on, that of three + 0x05 from past "z" on.
+  const std::uint32_t small = (three + 0x1f1f1f) & ~(three + 0x050505) & 0x808080;
+  const std::uint32_t capitals = three - (small >> 2);
+  return months::kSlots[months::SlotOf(capitals, months::kMultiplier)] == capitals;
+}
+
 // "12 MAR 1901", "MAR 1901" or "1901", the month in any letter case: most
 // dates, every word of them one that IsDate takes in either of its forms,
 // found without splitting the words.
@@ -283,7 +337,7 @@ bool IsCommonDate(std::string_view value) {
     }
   }
   if (i + 4 <= units && at(i + 3) == ' ') {
-    if (!IsGregorianMonth<Units>(value.substr(i * w, 3 * w))) return false;
+    if (!IsAsciiMonth<Units>(value.data() + i * w)) return false;
     i += 4;
   }
   if (i == units || units - i > 4) return false;

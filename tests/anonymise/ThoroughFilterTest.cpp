@@ -461,7 +461,7 @@ TEST(DefaultRun, CountsTheLinesItCopiesThatTheThoroughRunMasks) {
       {"1 RIN 12", 1},              {"\xef\xbb\xbf" "1 EMAIL a@b.nl", 1}, {"0 PLAC Zwolle", 1},
       {"2 DATE 12 MAX 1900", 1},    {"1 SEX Male", 1},          {"1 SEX MF", 1},
       {"0 @I1@ XYZ", 1},            {"0 @I1@ CUSTOMREC", 1},    {"0 @@ INDI", 1},
-      {"0 @I1@ \0NO"s, 1},          {"1 \0NO Y"s, 1},
+      {"0 @I1@ \0NO"s, 1},          {"1 \0NO Y"s, 1},          {"2 DATE 12 M\xc3\xa4R 1900", 1},
       // A continuation line holds the text of the line before, which no
       // rule keeps; a line that is no GEDCOM line, or whose tag is none, is text.
       {"2 CONT Kerkstraat 1", 1},   {"3 conc Dorp", 1},         {"1 \0ADDR x"s, 1},
