@@ -39,9 +39,10 @@ QUILLMASK_NEVER_INLINE std::uint64_t CountPiecesHoldingMaskedValue(std::string_v
 
 // A run reports its progress between the batches of lines its reader hands
 // out, once at least this many bytes were read since the last report, and
-// at the end: about once a buffer, often enough to be seen live and seldom
-// enough to cost nothing a line, whether lines are short or megabytes long.
-inline constexpr std::uint64_t kBytesPerReport = 256 * 1024;
+// at the end: about once for each buffer the reader fills (256 KiB at
+// first), often enough to be seen live and seldom enough to cost nothing a
+// line, whether lines are short or megabytes long.
+inline constexpr std::uint64_t kBytesPerReport = 128 * 1024;
 
 template <class Units, class Filter, class Output>
 TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Output& output, IRunProgress& progress,
