@@ -42,8 +42,7 @@ inline constexpr std::string_view kPhraseMask = "(******)";
 
 enum class TCalendar : std::uint8_t { Gregorian, Julian, Hebrew, French };
 
-inline constexpr TWordList kGregorianMonths(std::array<std::string_view, 12>{
-    "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"});
+inline constexpr TWordList kGregorianMonths(value_shapes::months::kNames);
 inline constexpr TWordList kHebrewMonths(std::array<std::string_view, 13>{
     "TSH", "CSH", "KSL", "TVT", "SHV", "ADR", "ADS", "NSN", "IYR", "SVN", "TMZ", "AAV", "ELL"});
 inline constexpr TWordList kFrenchMonths(std::array<std::string_view, 13>{

@@ -231,43 +231,10 @@ bool IsYear(std::string_view word) {
   return IsPlainNumber<Units>(word, 4);
 }
 
-inline constexpr std::array<std::uint64_t, 12> kGregorianMonthTags = {
-    PackedTag("JAN"), PackedTag("FEB"), PackedTag("MAR"), PackedTag("APR"), PackedTag("MAY"), PackedTag("JUN"),
-    PackedTag("JUL"), PackedTag("AUG"), PackedTag("SEP"), PackedTag("OCT"), PackedTag("NOV"), PackedTag("DEC")};
-
-// "JAN" to "DEC", in any letter case: the months of most dates, found
-// without the list.
-template <class Units>
-bool IsGregorianMonth(std::string_view word) {
-  constexpr std::size_t w = Units::kWidth;
-  if (word.size() != 3 * w) return false;
-  std::uint64_t packed = 0;
-  for (std::size_t i = 0; i < 3; ++i) packed = packed << 8 | gedcom_line::Capital(Units::At(word.data() + i * w));
-  bool month = false;
-  for (std::uint64_t candidate : kGregorianMonthTags) month |= packed == candidate;
-  return month;
-}
-
-// A word of a date in GEDCOM's syntax, or of the free forms but for their
-// numbers, which IsDate tells apart as it splits the words.
-template <class Units>
-bool IsDateWordIn(std::string_view word, bool freeForms) {
-  if (!freeForms && IsYear<Units>(word)) return true;
-  if (IsGregorianMonth<Units>(word) || IsWordOf<Units>(kGedcomDateWords, word)) return true;
-  if (!freeForms) return IsClockTime<Units>(word) || IsTimeZone<Units>(word);
-  // A full stop or comma after a word is no part of it ("Nov.", "9th,").
-  constexpr std::size_t w = Units::kWidth;
-  std::string_view bare = word;
-  const char32_t last = Units::At(bare.data() + bare.size() - w);
-  if (bare.size() > w && (last == '.' || last == ',')) bare.remove_suffix(w);
-  return IsOrdinal<Units>(bare) || IsWordOf<Units>(kDateWords, word) || IsWordOf<Units>(kDateWords, bare) ||
-         IsWordOf<Units>(kGedcomDateWords, bare) || IsTimeZone<Units>(word);
-}
-
-// The months "JAN" to "DEC" as Units::FourUnits reads three units (the
-// first in the lowest byte), each in its own slot of a table of 16 by a
-// multiplier found when the program is built: a month is then found with
-// one multiplication and one comparison.
+// The Gregorian months, named once for every reading of dates; and as
+// Units::FourUnits reads three units (the first in the lowest byte), each in
+// its own slot of a table of 16 by a multiplier found when the program is
+// built, so that a month is found with one multiplication and one comparison.
 namespace months {
 
 inline constexpr std::array<std::string_view, 12> kNames = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
@@ -304,6 +271,41 @@ constexpr auto Slots() {
 inline constexpr auto kSlots = Slots();
 
 }  // namespace months
+
+inline constexpr auto kGregorianMonthTags = [] {
+  std::array<std::uint64_t, months::kNames.size()> tags{};
+  for (std::size_t i = 0; i < tags.size(); ++i) tags[i] = PackedTag(months::kNames[i]);
+  return tags;
+}();
+
+// "JAN" to "DEC", in any letter case: the months of most dates, found
+// without the list.
+template <class Units>
+bool IsGregorianMonth(std::string_view word) {
+  constexpr std::size_t w = Units::kWidth;
+  if (word.size() != 3 * w) return false;
+  std::uint64_t packed = 0;
+  for (std::size_t i = 0; i < 3; ++i) packed = packed << 8 | gedcom_line::Capital(Units::At(word.data() + i * w));
+  bool month = false;
+  for (std::uint64_t candidate : kGregorianMonthTags) month |= packed == candidate;
+  return month;
+}
+
+// A word of a date in GEDCOM's syntax, or of the free forms but for their
+// numbers, which IsDate tells apart as it splits the words.
+template <class Units>
+bool IsDateWordIn(std::string_view word, bool freeForms) {
+  if (!freeForms && IsYear<Units>(word)) return true;
+  if (IsGregorianMonth<Units>(word) || IsWordOf<Units>(kGedcomDateWords, word)) return true;
+  if (!freeForms) return IsClockTime<Units>(word) || IsTimeZone<Units>(word);
+  // A full stop or comma after a word is no part of it ("Nov.", "9th,").
+  constexpr std::size_t w = Units::kWidth;
+  std::string_view bare = word;
+  const char32_t last = Units::At(bare.data() + bare.size() - w);
+  if (bare.size() > w && (last == '.' || last == ',')) bare.remove_suffix(w);
+  return IsOrdinal<Units>(bare) || IsWordOf<Units>(kDateWords, word) || IsWordOf<Units>(kDateWords, bare) ||
+         IsWordOf<Units>(kGedcomDateWords, bare) || IsTimeZone<Units>(word);
+}
 
 // Three units at p that spell a month in any letter case; false for any
 // unit beyond ASCII, which IsGregorianMonth may still take.
