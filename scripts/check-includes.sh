@@ -34,6 +34,7 @@ portable=" algorithm any array atomic barrier bit bitset charconv chrono cmath c
   ranges ratio regex scoped_allocator semaphore set shared_mutex source_location span sstream stack stdexcept
   stop_token streambuf string string_view syncstream system_error thread tuple type_traits typeindex typeinfo
   unordered_map unordered_set utility valarray variant vector version emmintrin.h immintrin.h "
+portable=" $(echo $portable) "  # one blank between the names, also where a line ends
 
 failures=0
 fail() { echo "$1"; failures=$((failures + 1)); }

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-enum class TRecordKind : std::uint8_t { Person, Family, Other };
+#include "RecordKind.h"
 
 // The people and families a second reading protects, by their place among
 // the records. Without a survey, and past the records it saw, every one.

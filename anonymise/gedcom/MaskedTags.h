@@ -54,6 +54,30 @@ enum class TTagRule : std::uint8_t {
 
 enum class TMask : std::uint8_t { None, Value, Name };
 
+// What a rule does with a value that is not empty, on a line below level 0:
+// always masks it, always keeps it, judges it by its shape alone
+// (MaskByShape), or by its shape and the lines above it (MaskOf). The
+// default run's count (MaskedValueCount.h) reads the same.
+enum class TValueFate : std::uint8_t { Masked, Kept, ByShape, ByLinesAbove };
+
+constexpr TValueFate FateOf(TTagRule rule) {
+  switch (rule) {
+    case TTagRule::NotATag:
+    case TTagRule::Text:
+    case TTagRule::Name:
+    case TTagRule::Continuation: return TValueFate::Masked;
+    case TTagRule::Place:
+    case TTagRule::Format: return TValueFate::Kept;
+    case TTagRule::PersonalName:
+    case TTagRule::NameVariant:
+    case TTagRule::Citation:
+    case TTagRule::Header:
+    case TTagRule::TagDefinition:
+    case TTagRule::Kind: return TValueFate::ByLinesAbove;
+    default: return TValueFate::ByShape;
+  }
+}
+
 namespace masked_tags {
 
 inline constexpr std::string_view kNameMask = "++++++ /******/";

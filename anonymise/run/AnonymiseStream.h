@@ -2,40 +2,24 @@
 // The body of a run: reads every line of input, filters it, writes what the
 // filter emits with a CR LF line end, and reports the lines read and written
 // so far to progress, as numbers, about once a buffer (kBytesPerReport) and
-// at the end. Filter is TGedcomLineFilter or TThoroughLineFilter; the
-// thorough run reads its input twice
-// (AnonymiseThoroughly). Output is any type with Write(std::string_view); the
-// run uses its output file, tests and the fuzzer a string.
+// at the end. Filter is TGedcomLineFilter or TThoroughLineFilter, Count
+// the count of kept lines that goes with it (MaskedValueCount.h); the
+// thorough run reads its input twice (AnonymiseThoroughly). Output is any
+// type with Write(std::string_view); the run uses its output file, tests and
+// the fuzzer a string.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "ByteSource.h"
 #include "GedcomLineFilter.h"
 #include "LineReader.h"
-#include "MaskRules.h"
+#include "LivingSurveyReader.h"
+#include "MaskedValueCount.h"
 #include "RunInterfaces.h"
 #include "ThoroughLineFilter.h"
-
-// The default run's count for a kept line that the line model read with CRs
-// left out: the thorough run ends a line at each of those CRs, so each piece
-// between them counts on its own.
-template <class Units>
-QUILLMASK_NEVER_INLINE std::uint64_t CountPiecesHoldingMaskedValue(std::string_view withStrayCrs) {
-  constexpr std::size_t w = Units::kWidth;
-  std::uint64_t count = 0;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= withStrayCrs.size(); i += w) {
-    if (i == withStrayCrs.size() || Units::At(withStrayCrs.data() + i) == kCarriageReturn) {
-      count += HoldsMaskedValue<Units>(withStrayCrs.substr(start, i - start));
-      start = i + w;
-    }
-  }
-  return count;
-}
 
 // A run reports its progress between the batches of lines its reader hands
 // out, once at least this many bytes were read since the last report, and
@@ -44,9 +28,20 @@ QUILLMASK_NEVER_INLINE std::uint64_t CountPiecesHoldingMaskedValue(std::string_v
 // line, whether lines are short or megabytes long.
 inline constexpr std::uint64_t kBytesPerReport = 128 * 1024;
 
-template <class Units, class Filter, class Output>
+// The count that goes with a filter: only the default run counts, as the
+// thorough filter masks every such value.
+template <class Filter>
+struct TCountOf {
+  using type = TCountNothing;
+};
+template <>
+struct TCountOf<TGedcomLineFilter> {
+  using type = TCountMaskedValues;
+};
+
+template <class Units, class Filter, class Count, class Output>
 TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Output& output, IRunProgress& progress,
-                          Filter& filter) {
+                          Filter& filter, Count& count) {
   // The replacement line with its line end, written in one piece.
   const std::string replacement = Units::Encode(TGedcomLineFilter::kReplacementLine) + std::string(Units::kCrLf);
   // Of a size known here, so that writing it copies a few bytes in place.
@@ -71,14 +66,7 @@ TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Outp
     verbatim = {};
   };
   auto keep = [&](const TLine& line, std::string_view withStrayCrs) QUILLMASK_ALWAYS_INLINE {
-    // The thorough filter masks every such value, so only the default run counts.
-    if constexpr (std::is_same_v<Filter, TGedcomLineFilter>) {
-      if (withStrayCrs.data() != nullptr) {
-        result.unmaskedLines += CountPiecesHoldingMaskedValue<Units>(withStrayCrs);
-      } else if (HoldsMaskedValue<Units>(line.text)) {
-        ++result.unmaskedLines;
-      }
-    }
+    count.template Kept<Units>(line.text, withStrayCrs);
     if (line.withCrLf.data() == nullptr) {
       if (!verbatim.empty()) writeVerbatim();
       if constexpr (requires { output.WriteLine(line.text, lineEnd); }) {
@@ -131,6 +119,7 @@ TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Outp
   }
   output.Write(reader.TrailingBytes());
   report();
+  result.unmaskedLines = count.lines;
   return result;
 }
 
@@ -167,7 +156,8 @@ auto WithUnitsOf(IByteSource& input, Body&& body) {
 template <class Filter = TGedcomLineFilter, class Output>
 TRunResult AnonymiseStream(IByteSource& input, Output& output, IRunProgress& progress, Filter filter = Filter()) {
   return WithUnitsOf(input, [&]<class Units>(std::string_view alreadyRead) {
-    return AnonymiseLines<Units>(input, alreadyRead, output, progress, filter);
+    typename TCountOf<Filter>::type count;
+    return AnonymiseLines<Units>(input, alreadyRead, output, progress, filter, count);
   });
 }
 
@@ -175,14 +165,14 @@ TRunResult AnonymiseStream(IByteSource& input, Output& output, IRunProgress& pro
 // be alive, by the run's year.
 inline TProtectedRecords SurveyLivingPeople(IByteSource& input, int runYear) {
   TLivingSurvey survey(runYear);
-  TThoroughLineFilter reading(survey);
+  TLivingSurveyReader reading(survey);
   WithUnitsOf(input, [&]<class Units>(std::string_view alreadyRead) {
     TLineReader<Units> reader(input, alreadyRead, TThoroughLineFilter::kLineEnds);
     TNextLine line;
     for (;;) {
-      reader.TakeBufferedLines([&](const TLine& buffered) { reading.SurveyLine<Units>(buffered.text); });
+      reader.TakeBufferedLines([&](const TLine& buffered) { reading.ReadLine<Units>(buffered.text); });
       if (!reader.Next(line)) break;
-      reading.SurveyLine<Units>(line.text);
+      reading.ReadLine<Units>(line.text);
     }
   });
   return survey.Finish();

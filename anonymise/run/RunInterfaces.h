@@ -77,7 +77,7 @@ struct TRunResult {
   // (InOutError.h).
   int errorNumber = 0;
   // Lines a default run copied unchanged with a value that the thorough
-  // filter masks wherever the line stands (see HoldsMaskedValue in MaskRules.h);
+  // filter masks wherever the line stands (MaskedValueCount.h);
   // 0 for a thorough run and for a run that did not end done.
   std::uint64_t unmaskedLines = 0;
 };

@@ -17,6 +17,7 @@
 #include "ReferenceAnonymiser.h"
 #include "TempFolder.h"
 #include "TestSupport.h"
+#include "LivingSurveyReader.h"
 #include "ThoroughLineFilter.h"
 
 namespace {
@@ -27,8 +28,8 @@ using Lines = std::vector<std::string>;
 // Both readings of a thorough run, line by line.
 Lines Filter(const Lines& lines) {
   TLivingSurvey survey(kRunYear);
-  TThoroughLineFilter reading(survey);
-  for (const auto& line : lines) reading.SurveyLine<TByteUnits>(line);
+  TLivingSurveyReader reading(survey);
+  for (const auto& line : lines) reading.ReadLine<TByteUnits>(line);
   TThoroughLineFilter filter(kIdentifierKey);
   filter.ProtectOnly(survey.Finish());
   Lines emitted;

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "AnonymiseStream.h"
-#include "MaskRules.h"
+#include "MaskedValueCount.h"
 #include "OutputProperties.h"
 #include "ReferenceAnonymiser.h"
 #include "TestSupport.h"

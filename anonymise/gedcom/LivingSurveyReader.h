@@ -1,0 +1,23 @@
+#pragma once
+// The first reading of a thorough run: tells a survey (LivingPeople.h) what
+// each record shows of who may be alive. Its lines take their places in the
+// tree as the copy's do (OpenLines.h), as though every value were masked, so
+// that records and removed notes are where the copy finds them.
+
+#include <string_view>
+
+#include "LivingPeople.h"
+#include "OpenLines.h"
+
+class TLivingSurveyReader {
+ public:
+  explicit TLivingSurveyReader(TLivingSurvey& survey) : survey_(survey) {}
+
+  // A line of the file, in the file's order and code units (CodeUnits.h).
+  template <class Units>
+  void ReadLine(std::string_view line);
+
+ private:
+  TOpenLines lines_;
+  TLivingSurvey& survey_;
+};

@@ -1,0 +1,238 @@
+#include "ThoroughLineFilter.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "CodeUnits.h"
+#include "GedcomDates.h"
+#include "MaskRules.h"
+#include "ValueShapes.h"
+
+// The file's byte order mark is read past and written again before a
+// rewritten first line (a kept line holds it already); any other is dropped.
+// A line that is no GEDCOM line belongs to the value of the line before it,
+// and is written as a masked continuation line of it when that value is
+// kept.
+template <class Units>
+TLineVerdict TThoroughLineFilter::FilterLine(std::string_view line, bool) {
+  if (lines_.Ended()) return TLineVerdict::Drop;
+  const TRead read = lines_.Read<Units>(line);
+  if (Units::kWidth == 1 && read.mark > 0) {
+    encoding_ = TTextEncoding::Utf8;
+    encodingMarked_ = true;
+  }
+  TLineVerdict verdict;
+  if (read.rule != TTagRule::NotATag) {
+    verdict = FilterGedcomLine<Units>(read);
+  } else {
+    verdict = lines_.TakeOtherLine<Units>(read.gedcom) ? WriteMaskedContinuation<Units>(lines_.Depth() + 1, {})
+                                                        : TLineVerdict::Drop;
+  }
+  if (verdict == TLineVerdict::Rewrite && read.mark > 0) rewritten_.insert(0, line.substr(0, read.mark));
+  return verdict;
+}
+
+// A note is removed with the lines below it, and so are a protected
+// record's coordinates, which would find its places. A continuation line
+// goes with a masked or empty value; below a kept value it is masked, as its
+// text is no part of what the rules keep.
+template <class Units>
+TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TRead& read) {
+  using namespace tree_tags;
+  const TGedcomLine& parts = read.parts;
+  const TTagRule rule = read.rule;
+  const int level = parts.level;
+  const std::uint64_t tag = parts.packedTag;
+  const TOpenLines::TPlace place = lines_.Enter(parts, rule);
+  if (place.gone) return TLineVerdict::Drop;
+  if (place.beginsRecord) {
+    protecting_ = lines_.RecordKind() != TRecordKind::Other && protected_.Holds(lines_.Record());
+  }
+  if (rule == TTagRule::Note || (protecting_ && (tag == kMap || rule == TTagRule::Coordinate))) {
+    lines_.Remove(level);
+    return TLineVerdict::Drop;
+  }
+  const TOpen inChange = place.above & TOpen::InChange;
+  if (rule == TTagRule::Continuation) {
+    if (Has(place.above, TOpen::Gone)) {
+      lines_.Open(level, TOpen::Gone);
+      return TLineVerdict::Drop;
+    }
+    lines_.Open(level, (place.parent & TOpen::InHeader) | inChange);
+    return parts.value.empty() && parts.canonical && read.asItStands ? TLineVerdict::Keep
+                                                                     : WriteMaskedContinuation<Units>(level, parts.tag);
+  }
+
+  const TOpen parent = place.parent;
+  const bool protectedPlace = protecting_ && tag == kPlace;
+  const TMask mask =
+      protectedPlace && !parts.value.empty() ? TMask::Value : MaskOf<Units>(rule, level, parts.value, parent);
+  TOpen open = mask != TMask::None || parts.value.empty() ? TOpen::Gone : TOpen::None;
+  if (Has(place.above, TOpen::InChange) || tag == kChange) open |= TOpen::InChange;
+  if (Has(parent, TOpen::InHeader) || (level == 0 && tag == kHead)) open |= TOpen::InHeader;
+  if (level == 0 && tag == kHead) open |= TOpen::UnderHead;
+  if (Has(parent, TOpen::UnderHead) && tag == kSour) open |= TOpen::UnderProgram;
+  const bool name = rule == TTagRule::Name || rule == TTagRule::Alias ||
+                    (rule == TTagRule::PersonalName && !Has(parent, TOpen::UnderProgram));
+  if (name) open |= TOpen::UnderName;
+  if (tag == kPlace && !protectedPlace) open |= TOpen::UnderPlace;
+  if (tag == kForm) open |= TOpen::UnderForm;
+  if (tag == kRomn || tag == kFone) open |= TOpen::UnderVariant;
+  lines_.Open(level, open);
+
+  if (Has(parent, TOpen::UnderHead) && tag == kChar) ReadCharacterSet<Units>(parts.value);
+  // A date of a protected record keeps its years only: a DATE's value, or a
+  // date kept as a program's own value; none below a CHAN.
+  const bool protectedDate =
+      protecting_ && !Has(place.above, TOpen::InChange) && !parts.value.empty() &&
+      (rule == TTagRule::Date ||
+       (rule == TTagRule::ProgramsOwn && mask == TMask::None && value_shapes::IsDate<Units>(parts.value, false)));
+  if (protectedDate) return KeepYearsOnly<Units>(read);
+  return KeepOrRebuild<Units>(read, mask);
+}
+
+// The date with its years only; a DATE that cannot be read becomes a
+// masked phrase, which is a date too, and a program's own value is masked.
+// Lines that continue the date go with it.
+template <class Units>
+TLineVerdict TThoroughLineFilter::KeepYearsOnly(const TRead& read) {
+  lines_.MarkGone(read.parts.level);
+  if (!ReadGedcomDate<Units>(read.parts.value, &years_).readable) {
+    if (read.rule != TTagRule::Date) return KeepOrRebuild<Units>(read, TMask::Value);
+    years_ = gedcom_dates::kPhraseMask;
+  }
+  AppendUpToValue<Units>(read);
+  AppendAscii<Units>(years_);
+  return TLineVerdict::Rewrite;
+}
+
+// Keeps the line as it stands when it can, or builds it again: its value
+// masked, its identifiers renamed, its parts in the canonical form.
+template <class Units>
+TLineVerdict TThoroughLineFilter::KeepOrRebuild(const TRead& read, TMask mask) {
+  const TGedcomLine& parts = read.parts;
+  if (mask != TMask::None) {
+    AppendUpToValue<Units>(read);
+    AppendMask<Units>(mask, parts.value);
+    return TLineVerdict::Rewrite;
+  }
+  const bool renameXref = !parts.xref.empty() && !value_shapes::IsPlainIdentifier<Units>(parts.xref);
+  const bool renameValue = !parts.value.empty() && Units::At(parts.value.data()) == '@' &&
+                           value_shapes::IsPointerValue<Units>(parts.value) &&
+                           !value_shapes::IsPlainIdentifier<Units>(parts.value);
+  if (parts.canonical && read.asItStands && !renameXref && !renameValue) return TLineVerdict::Keep;
+  if (parts.value.empty()) {
+    AppendLineStart<Units>(parts);
+  } else {
+    AppendUpToValue<Units>(read);
+    if (renameValue) {
+      AppendPointer<Units>(parts.value);
+    } else {
+      rewritten_ += parts.value;
+    }
+  }
+  return TLineVerdict::Rewrite;
+}
+
+// Starts the line again with its level, its identifier (renamed) and its
+// tag.
+template <class Units>
+void TThoroughLineFilter::AppendLineStart(const TGedcomLine& parts) {
+  rewritten_.clear();
+  AppendLevel<Units>(parts.level);
+  AppendAscii<Units>(" ");
+  if (!parts.xref.empty()) {
+    AppendPointer<Units>(parts.xref);
+    AppendAscii<Units>(" ");
+  }
+  rewritten_ += parts.tag;
+}
+
+// Starts the line again up to its value, which is not empty: as it stands
+// when it can, in the canonical form otherwise.
+template <class Units>
+void TThoroughLineFilter::AppendUpToValue(const TRead& read) {
+  const TGedcomLine& parts = read.parts;
+  if (parts.canonical && (parts.xref.empty() || value_shapes::IsPlainIdentifier<Units>(parts.xref))) {
+    rewritten_.assign(read.gedcom.data(), static_cast<std::size_t>(parts.value.data() - read.gedcom.data()));
+  } else {
+    AppendLineStart<Units>(parts);
+    AppendAscii<Units>(" ");
+  }
+}
+
+// "<level> CONT ******", or with the given tag in its place; the fixed mask
+// even with pseudonyms, as what it stands for is no value of its own.
+template <class Units>
+TLineVerdict TThoroughLineFilter::WriteMaskedContinuation(int level, std::string_view tag) {
+  rewritten_.clear();
+  AppendLevel<Units>(level);
+  AppendAscii<Units>(" ");
+  if (tag.empty()) {
+    AppendAscii<Units>("CONT");
+  } else {
+    rewritten_ += tag;
+  }
+  AppendAscii<Units>(" ");
+  AppendAscii<Units>(masked_tags::kValueMask);
+  return TLineVerdict::Rewrite;
+}
+
+// Pseudonyms are written in the encoding that the byte order mark or the
+// header's CHAR line names.
+template <class Units>
+void TThoroughLineFilter::ReadCharacterSet(std::string_view value) {
+  if (encodingMarked_) return;
+  const TUnitView<Units> units(value);
+  std::string name;
+  for (std::size_t i = 0; i < units.size(); ++i) name += static_cast<char>(std::min<char32_t>(units[i], 127));
+  encoding_ = EncodingNamed(name);
+}
+
+template <class Units>
+void TThoroughLineFilter::AppendAscii(std::string_view ascii) {
+  if constexpr (Units::kWidth == 1) {
+    rewritten_ += ascii;
+  } else {
+    rewritten_ += Units::Encode(ascii);
+  }
+}
+
+template <class Units>
+void TThoroughLineFilter::AppendMask(TMask mask, std::string_view value) {
+  if (pseudonyms_) {
+    pseudonyms_->Append<Units>(value, Units::kWidth == 2 ? TTextEncoding::Utf16 : encoding_, rewritten_);
+  } else {
+    AppendAscii<Units>(mask == TMask::Name ? masked_tags::kNameMask : masked_tags::kValueMask);
+  }
+}
+
+template <class Units>
+void TThoroughLineFilter::AppendLevel(int level) {
+  char digits[4];
+  char* first = std::end(digits);
+  do {
+    *--first = static_cast<char>('0' + level % 10);
+    level /= 10;
+  } while (level > 0);
+  AppendAscii<Units>(std::string_view(first, static_cast<std::size_t>(std::end(digits) - first)));
+}
+
+// A plain number ("@I12@") is kept; any other identifier ("@JanSmit@")
+// becomes "@X_" and its keyed hash, the same for every occurrence in a run,
+// so that the records stay linked.
+template <class Units>
+void TThoroughLineFilter::AppendPointer(std::string_view pointer) {
+  if (value_shapes::IsPlainIdentifier<Units>(pointer)) {
+    rewritten_ += pointer;
+    return;
+  }
+  std::uint64_t hash = SipHash24(identifierKey_, pointer);
+  char renamed[] = "@X_0000000000000000@";
+  for (std::size_t i = 18; i >= 3; --i, hash >>= 4) renamed[i] = "0123456789ABCDEF"[hash & 15];
+  AppendAscii<Units>(renamed);
+}
+
+template TLineVerdict TThoroughLineFilter::FilterLine<TByteUnits>(std::string_view, bool);
+template TLineVerdict TThoroughLineFilter::FilterLine<TUtf16Units<false>>(std::string_view, bool);
+template TLineVerdict TThoroughLineFilter::FilterLine<TUtf16Units<true>>(std::string_view, bool);
