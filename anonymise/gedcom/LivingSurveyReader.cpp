@@ -11,7 +11,8 @@ template <class Units>
 void TLivingSurveyReader::ReadLine(std::string_view line) {
   using namespace tree_tags;
   if (lines_.Ended()) return;
-  const TOpenLines::TRead read = lines_.Read<Units>(line);
+  TOpenLines::TRead read;
+  lines_.Read<Units>(line, read);
   if (read.rule == TTagRule::NotATag) {
     lines_.TakeOtherLine<Units>(read.gedcom);
     return;

@@ -85,16 +85,16 @@ QUILLMASK_ALWAYS_INLINE inline bool HoldsMaskedValue(std::string_view line) {
         if (tagEnd == units) return false;
         if (at(0) == '0') return true;  // a record's own line keeps no value
         const std::string_view value(line.data() + (tagEnd + 1) * w, (units - tagEnd - 1) * w);
-        switch (FateOf(rule)) {
-          case TValueFate::Masked: return true;
-          case TValueFate::Kept: return false;
-          default: break;
-        }
         // The shapes of most values, answered here.
         switch (rule) {
           case TTagRule::Pointer: return !value_shapes::IsPointerValue<Units>(value);
           case TTagRule::Date: return !value_shapes::IsDate<Units>(value, true);
           case TTagRule::Sex: return !mask_rules::IsSex<Units>(value);
+          default: break;
+        }
+        switch (FateOf(rule)) {
+          case TValueFate::Masked: return true;
+          case TValueFate::Kept: return false;
           default: return MaskAlone<Units>(rule, static_cast<int>(at(0) - '0'), value) != TMask::None;
         }
       }

@@ -61,10 +61,10 @@ class TOpenLines {
     bool beginsRecord = false;   // a level-0 line: Record() and RecordKind() are its record's
   };
 
-  // Reads a line of input, given in the file's order. Ended() lines are no
-  // part of the file.
+  // Reads a line of input, given in the file's order, into read. Ended()
+  // lines are no part of the file.
   template <class Units>
-  TRead Read(std::string_view line);
+  void Read(std::string_view line, TRead& read);
   bool Ended() const { return ended_; }
 
   // The place of a GEDCOM line, which it then takes with Open or Remove
@@ -119,14 +119,13 @@ class TOpenLines {
 // The file's byte order mark is read past on the first line only; any
 // other is junk.
 template <class Units>
-TOpenLines::TRead TOpenLines::Read(std::string_view line) {
-  TRead read;
+QUILLMASK_ALWAYS_INLINE inline void TOpenLines::Read(std::string_view line, TRead& read) {
+  read.rule = TTagRule::NotATag;
   read.mark = firstLine_ ? gedcom_line::ByteOrderMarkSize<Units>(line) : 0;
   firstLine_ = false;
   read.gedcom = gedcom_line::WithoutJunk<Units>(line.substr(read.mark));
   read.asItStands = read.gedcom.data() == line.data() + read.mark && read.gedcom.size() + read.mark == line.size();
   if (ParseGedcomLine<Units>(read.gedcom, read.parts)) read.rule = RuleOf<Units>(read.parts);
-  return read;
 }
 
 // The level a line starts with when it is no GEDCOM line, or -1.
@@ -170,7 +169,7 @@ inline TOpen TOpenLines::TakeOpenAbove(int level) {
 
 // Only a line of level 1 stands right below the header, and only one of
 // level 2 below its SOUR.
-inline TOpenLines::TPlace TOpenLines::Enter(const TGedcomLine& parts, TTagRule rule) {
+QUILLMASK_ALWAYS_INLINE inline TOpenLines::TPlace TOpenLines::Enter(const TGedcomLine& parts, TTagRule rule) {
   const int level = parts.level;
   const bool continuation = rule == TTagRule::Continuation;
   if (level > removedAbove_ || (continuation && lastGone_)) {

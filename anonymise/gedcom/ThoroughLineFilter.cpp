@@ -16,7 +16,8 @@
 template <class Units>
 TLineVerdict TThoroughLineFilter::FilterLine(std::string_view line, bool) {
   if (lines_.Ended()) return TLineVerdict::Drop;
-  const TRead read = lines_.Read<Units>(line);
+  TRead read;
+  lines_.Read<Units>(line, read);
   if (Units::kWidth == 1 && read.mark > 0) {
     encoding_ = TTextEncoding::Utf8;
     encodingMarked_ = true;
@@ -109,7 +110,7 @@ TLineVerdict TThoroughLineFilter::KeepYearsOnly(const TRead& read) {
 // Keeps the line as it stands when it can, or builds it again: its value
 // masked, its identifiers renamed, its parts in the canonical form.
 template <class Units>
-TLineVerdict TThoroughLineFilter::KeepOrRebuild(const TRead& read, TMask mask) {
+QUILLMASK_ALWAYS_INLINE inline TLineVerdict TThoroughLineFilter::KeepOrRebuild(const TRead& read, TMask mask) {
   const TGedcomLine& parts = read.parts;
   if (mask != TMask::None) {
     AppendUpToValue<Units>(read);

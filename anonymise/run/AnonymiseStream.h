@@ -39,9 +39,10 @@ struct TCountOf<TGedcomLineFilter> {
   using type = TCountMaskedValues;
 };
 
-template <class Units, class Filter, class Count, class Output>
+template <class Units, class Filter, class Count = typename TCountOf<Filter>::type, class Output>
 TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Output& output, IRunProgress& progress,
-                          Filter& filter, Count& count) {
+                          Filter& filter) {
+  Count count;
   // The replacement line with its line end, written in one piece.
   const std::string replacement = Units::Encode(TGedcomLineFilter::kReplacementLine) + std::string(Units::kCrLf);
   // Of a size known here, so that writing it copies a few bytes in place.
@@ -156,8 +157,7 @@ auto WithUnitsOf(IByteSource& input, Body&& body) {
 template <class Filter = TGedcomLineFilter, class Output>
 TRunResult AnonymiseStream(IByteSource& input, Output& output, IRunProgress& progress, Filter filter = Filter()) {
   return WithUnitsOf(input, [&]<class Units>(std::string_view alreadyRead) {
-    typename TCountOf<Filter>::type count;
-    return AnonymiseLines<Units>(input, alreadyRead, output, progress, filter, count);
+    return AnonymiseLines<Units>(input, alreadyRead, output, progress, filter);
   });
 }
 
