@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks the include rule of the tree (README.md, "The tree"): each folder
+# Checks the include rule of the tree (HACKING.md, "The tree"): each folder
 # includes its own headers and those of the folders below it, and text/ and
 # gedcom/ include no header of an operating system, only the C++ standard
 # library and the compiler's vector intrinsics. The targets already refuse a

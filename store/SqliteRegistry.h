@@ -1,6 +1,6 @@
 #pragma once
 // The registry kept in one SQLite file per root, shared with other programs of
-// the same maker (layout in README.md, "Program information store"). Safe for
+// the same maker (layout in docs/store.md). Safe for
 // several processes at once: every write is one immediate transaction, and a
 // connection waits a short while for another one's lock before it gives up.
 // A file that is not a store of this layout is never written to.

@@ -3,7 +3,7 @@
 // values are safe to keep; every other value is masked. A tag of GEDCOM
 // (5.3 to 7.0) or of this table is a tag; so is any tag that starts with "_"
 // (a program's own). A line with any other tag is text. This table is the
-// only place that lists them (the README shows it too); MaskRules.h applies
+// only place that lists them (docs/rules.md shows it too); MaskRules.h applies
 // the rules.
 
 #include <algorithm>
