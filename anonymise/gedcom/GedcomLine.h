@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "UnitView.h"
+
 // The parts of a GEDCOM line as views into it, in code units' bytes.
 struct TGedcomLine {
   static constexpr int kMaxLevel = 99;  // deeper levels are taken for no GEDCOM line at all
@@ -127,39 +129,39 @@ bool ParseLevelAndXref(std::string_view line, TGedcomLine& parts, std::size_t& a
   constexpr std::size_t w = Units::kWidth;
   const char* const begin = line.data();
   const std::size_t units = line.size() / w;
-  auto unit = [begin](std::size_t i) { return Units::At(begin + i * w); };
+  const TUnitView<Units> unit(line);
 
   std::size_t i = 0;
-  while (i < units && IsBlank(unit(i))) ++i;
+  while (i < units && IsBlank(unit[i])) ++i;
   canonical = i == 0;
   const std::size_t levelStart = i;
   int level = 0;
-  for (; i < units && unit(i) >= '0' && unit(i) <= '9'; ++i) {
-    level = level * 10 + static_cast<int>(unit(i) - '0');
+  for (; i < units && unit[i] >= '0' && unit[i] <= '9'; ++i) {
+    level = level * 10 + static_cast<int>(unit[i] - '0');
     if (level > TGedcomLine::kMaxLevel) return false;
   }
   if (i == levelStart) return false;
-  canonical = canonical && (unit(levelStart) != '0' || i == levelStart + 1);
+  canonical = canonical && (unit[levelStart] != '0' || i == levelStart + 1);
   parts.level = level;
 
   auto skipDelimiter = [&] {
     const std::size_t start = i;
-    while (i < units && IsBlank(unit(i))) ++i;
-    canonical = canonical && i == start + 1 && unit(start) == ' ';
+    while (i < units && IsBlank(unit[i])) ++i;
+    canonical = canonical && i == start + 1 && unit[start] == ' ';
     return i > start;
   };
   // A cross-reference may follow the level without a blank ("0@I1@ INDI").
-  if (i < units && unit(i) == '@') {
+  if (i < units && unit[i] == '@') {
     canonical = false;
   } else if (!skipDelimiter()) {
     return false;
   }
 
   parts.xref = {};
-  if (i < units && unit(i) == '@') {
+  if (i < units && unit[i] == '@') {
     const std::size_t start = i++;
-    while (i < units && unit(i) != '@' && !IsBlank(unit(i))) ++i;
-    if (i == units || unit(i) != '@' || i == start + 1) return false;
+    while (i < units && unit[i] != '@' && !IsBlank(unit[i])) ++i;
+    if (i == units || unit[i] != '@' || i == start + 1) return false;
     parts.xref = std::string_view(begin + start * w, (i + 1 - start) * w);
     ++i;
     if (!skipDelimiter()) return false;
@@ -174,27 +176,27 @@ bool ParseTagAndValue(std::string_view line, std::size_t at, bool canonical, TGe
   constexpr std::size_t w = Units::kWidth;
   const char* const begin = line.data();
   const std::size_t units = line.size() / w;
-  auto unit = [begin](std::size_t i) { return Units::At(begin + i * w); };
+  const TUnitView<Units> unit(line);
 
   std::size_t i = at;
   std::uint64_t packed = 0;
   for (; i < units; ++i) {
-    const unsigned char capital = TagCapital(unit(i));
+    const unsigned char capital = TagCapital(unit[i]);
     if (capital == 0) break;
     packed = packed << 8 | capital;
   }
-  if (i == at || (i < units && !IsBlank(unit(i)))) return false;
+  if (i == at || (i < units && !IsBlank(unit[i]))) return false;
   parts.tag = std::string_view(begin + at * w, (i - at) * w);
   parts.packedTag = i - at <= TGedcomLine::kMaxPackedTag ? packed : 0;
   std::size_t valueStart = std::min(i + 1, units);
   std::size_t rest = valueStart;
-  while (rest < units && IsBlank(unit(rest))) ++rest;
+  while (rest < units && IsBlank(unit[rest])) ++rest;
   if (rest == units) {
     // Blanks after the tag are no value; one space there is kept as it is.
-    canonical = canonical && (i == units || (valueStart == units && unit(i) == ' '));
+    canonical = canonical && (i == units || (valueStart == units && unit[i] == ' '));
     valueStart = units;
   } else {
-    canonical = canonical && unit(i) == ' ';
+    canonical = canonical && unit[i] == ' ';
   }
   parts.value = std::string_view(begin + valueStart * w, (units - valueStart) * w);
   parts.canonical = canonical;
@@ -208,10 +210,10 @@ template <class Units>
 bool ParseGedcomLine(std::string_view line, TGedcomLine& parts) {
   constexpr std::size_t w = Units::kWidth;
   const std::size_t units = line.size() / w;
-  auto unit = [&line](std::size_t i) { return Units::At(line.data() + i * w); };
+  const TUnitView<Units> unit(line);
   // Most lines have a level of one digit and a tag right after its space.
-  if (units > 2 && unit(0) - '0' <= 9 && unit(1) == ' ' && gedcom_line::IsTagUnit(unit(2))) {
-    parts.level = static_cast<int>(unit(0) - '0');
+  if (units > 2 && unit[0] - '0' <= 9 && unit[1] == ' ' && gedcom_line::IsTagUnit(unit[2])) {
+    parts.level = static_cast<int>(unit[0] - '0');
     parts.xref = {};
     return gedcom_line::ParseTagAndValue<Units>(line, 2, true, parts);
   }

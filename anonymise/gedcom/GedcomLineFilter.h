@@ -13,6 +13,7 @@
 #include "CodeUnits.h"
 #include "LineReader.h"
 #include "LineVerdict.h"
+#include "UnitView.h"
 
 class TGedcomLineFilter {
  public:
@@ -43,11 +44,11 @@ template <class Units>
 TFound FindMarkers(const char* line, std::size_t units) {
   constexpr std::size_t w = Units::kWidth;
   const char* const end = line + units * w;
-  auto at = [&](std::size_t i) { return Units::At(line + i * w); };
+  const TUnitView<Units> at(std::string_view(line, units * w));
   auto matches = [&](std::size_t i, std::string_view text) {
     if (i + text.size() > units) return false;
     for (std::size_t k = 0; k < text.size(); ++k) {
-      if (at(i + k) != static_cast<unsigned char>(text[k])) return false;
+      if (at[i + k] != static_cast<unsigned char>(text[k])) return false;
     }
     return true;
   };
@@ -55,12 +56,12 @@ TFound FindMarkers(const char* line, std::size_t units) {
   TFound found;
   for (const char* p = Units::Find(line, end, 'N'); p != nullptr; p = Units::Find(p + w, end, 'N')) {
     const std::size_t i = static_cast<std::size_t>(p - line) / w;
-    if (i >= 2 && at(i - 2) == 'C' && at(i - 1) == 'O' && i + 1 < units && (at(i + 1) == 'T' || at(i + 1) == 'C')) {
+    if (i >= 2 && at[i - 2] == 'C' && at[i - 1] == 'O' && i + 1 < units && (at[i + 1] == 'T' || at[i + 1] == 'C')) {
       found.continuation = true;
     }
     if (i >= 2 && matches(i - 2, "1 NAME")) found.name = true;
-    if (matches(i, "NOTE") && (i + 4 == units || at(i + 4) == ' ')) {
-      if ((i >= 1 && at(i - 1) == ' ') || (i >= 2 && at(i - 2) == ' ' && at(i - 1) == 'S')) found.note = true;
+    if (matches(i, "NOTE") && (i + 4 == units || at[i + 4] == ' ')) {
+      if ((i >= 1 && at[i - 1] == ' ') || (i >= 2 && at[i - 2] == ' ' && at[i - 1] == 'S')) found.note = true;
     }
   }
   return found;

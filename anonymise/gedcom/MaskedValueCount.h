@@ -40,19 +40,19 @@ template <class Units>
 bool IsPlainRecordLine(std::string_view line) {
   constexpr std::size_t w = Units::kWidth;
   const std::size_t units = line.size() / w;
-  auto at = [&line](std::size_t i) { return Units::At(line.data() + i * w); };
+  const TUnitView<Units> at(line);
   std::size_t i = 3;
-  while (i < units && at(i) != '@' && !gedcom_line::IsBlank(at(i))) ++i;
+  while (i < units && at[i] != '@' && !gedcom_line::IsBlank(at[i])) ++i;
   const std::size_t tag = i + 2;
-  if (i == 3 || tag + 3 > units || tag + 4 < units || at(i) != '@' || at(i + 1) != ' ') return false;
+  if (i == 3 || tag + 3 > units || tag + 4 < units || at[i] != '@' || at[i + 1] != ' ') return false;
   char32_t any = 0;
   std::uint32_t packed = 0;
   for (i = tag; i < units; ++i) {
-    any |= at(i);
-    packed = packed << 8 | static_cast<std::uint32_t>(at(i) & 0xff);
+    any |= at[i];
+    packed = packed << 8 | static_cast<std::uint32_t>(at[i] & 0xff);
   }
   // A NUL first would pack as a shorter tag.
-  return any < 128 && at(tag) != 0 && masked_tags::RuleOfPacked(packed) != TTagRule::NotATag;
+  return any < 128 && at[tag] != 0 && masked_tags::RuleOfPacked(packed) != TTagRule::NotATag;
 }
 
 }  // namespace mask_rules
@@ -67,6 +67,8 @@ template <class Units>
 QUILLMASK_ALWAYS_INLINE inline bool HoldsMaskedValue(std::string_view line) {
   constexpr std::size_t w = Units::kWidth;
   const std::size_t units = line.size() / w;
+  // Read through the line itself: a TUnitView here cost an instruction a
+  // line more, measured with make bench.
   auto at = [&line](std::size_t i) { return Units::At(line.data() + i * w); };
   if (units >= 6 && ((at(0) - '0' <= 9) & (at(1) == ' '))) {
     if (at(2) == '@' && at(0) == '0') {
