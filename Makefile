@@ -10,9 +10,11 @@ SAMPLE := samples/family.ged
 
 all: build
 
+# Without the tests, whose packages only `make test` installs (it configures
+# the same folder with them); BUILD_OPTIONS adds what a target below asks for.
 build:
 	scripts/install-deps.sh build
-	cmake -S . -B $(BUILD_DIR) -DQUILLMASK_WERROR=$(WERROR)
+	cmake -S . -B $(BUILD_DIR) -DQUILLMASK_WERROR=$(WERROR) -DBUILD_TESTING=OFF $(BUILD_OPTIONS)
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 run: build
@@ -53,6 +55,8 @@ screenshots: build
 	scripts/install-deps.sh screenshots
 	scripts/take-screenshots.sh $(BUILD_DIR) packaging/screenshots
 
+# The benchmark programs are built with the rest, into $(BUILD_DIR)/bin.
+bench: BUILD_OPTIONS = -DQUILLMASK_BENCH=ON
 bench: build
 	scripts/install-deps.sh bench
 	bench/run.sh $(BUILD_DIR)
