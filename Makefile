@@ -1,9 +1,9 @@
 # Entry points: `make run` and `make test` install what is missing, build, and run.
 BUILD_DIR ?= build
 WINDOWS_DIR ?= build-windows
+WERROR := $(if $(filter true 1 yes,$(CI)),ON,OFF)
 WINDOWS_CMAKE := cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DQUILLMASK_WERROR=$(WERROR)
 JOBS ?= $(shell nproc)
-WERROR := $(if $(filter true 1 yes,$(CI)),ON,OFF)
 SAMPLE := samples/family.ged
 
 .PHONY: all deps build run test windows package package-windows screenshots bench fuzz clean
