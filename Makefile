@@ -1,18 +1,20 @@
 # Entry points: `make run` and `make test` install what is missing, build, and run.
 BUILD_DIR ?= build
 WINDOWS_DIR ?= build-windows
+WERROR := $(if $(filter true 1 yes,$(CI)),ON,OFF)
 WINDOWS_CMAKE := cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DQUILLMASK_WERROR=$(WERROR)
 JOBS ?= $(shell nproc)
-WERROR := $(if $(filter true 1 yes,$(CI)),ON,OFF)
 SAMPLE := samples/family.ged
 
 .PHONY: all deps build run test windows package package-windows screenshots bench fuzz clean
 
 all: build
 
+# Without the tests, whose packages only `make test` installs (it configures
+# the same folder with them); BUILD_OPTIONS adds what a target below asks for.
 build:
 	scripts/install-deps.sh build
-	cmake -S . -B $(BUILD_DIR) -DQUILLMASK_WERROR=$(WERROR)
+	cmake -S . -B $(BUILD_DIR) -DQUILLMASK_WERROR=$(WERROR) -DBUILD_TESTING=OFF $(BUILD_OPTIONS)
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 run: build
@@ -53,6 +55,8 @@ screenshots: build
 	scripts/install-deps.sh screenshots
 	scripts/take-screenshots.sh $(BUILD_DIR) packaging/screenshots
 
+# The benchmark programs are built with the rest, into $(BUILD_DIR)/bin.
+bench: BUILD_OPTIONS = -DQUILLMASK_BENCH=ON
 bench: build
 	scripts/install-deps.sh bench
 	bench/run.sh $(BUILD_DIR)

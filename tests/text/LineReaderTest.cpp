@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "LineReader.h"
-#include "TestSupport.h"
+#include "StringSource.h"
 
 namespace {
 

@@ -1,42 +1,21 @@
 #pragma once
-// Small doubles shared by the anonymiser's tests: an in-memory input that
-// hands out its bytes in chunks of a chosen size, a string output, and
-// recorders for what a run reports.
+// Small doubles shared by the anonymiser's tests: an in-memory input
+// (StringSource.h), a string output, and recorders for what a run reports.
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "AnonymiseStream.h"
-#include "ByteSource.h"
 #include "RunInterfaces.h"
+#include "StringSource.h"
 
 // The key a test renames identifiers under (a run draws its own).
 inline constexpr TThoroughLineFilter::TKey kIdentifierKey{0x1DE171F1E5, 0x4B3A};
 // The year a test's thorough run is made in (a run takes the clock's).
 inline constexpr int kRunYear = 2026;
-
-class TStringSource final : public IRereadableSource {
- public:
-  explicit TStringSource(std::string_view bytes, std::size_t chunk = 1 << 20)
-      : all_(bytes), bytes_(bytes), chunk_(chunk) {}
-  std::size_t Read(char* destination, std::size_t size) override {
-    const std::size_t n = std::min({size, chunk_, bytes_.size()});
-    std::memcpy(destination, bytes_.data(), n);
-    bytes_.remove_prefix(n);
-    return n;
-  }
-  void Rewind() override { bytes_ = all_; }
-
- private:
-  std::string_view all_;
-  std::string_view bytes_;
-  std::size_t chunk_;
-};
 
 struct TStringOutput {
   std::string bytes;
