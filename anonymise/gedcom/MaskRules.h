@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "CodeUnits.h"
+#include "GedcomDates.h"
 #include "GedcomLine.h"
 #include "MaskedTags.h"
 #include "ValueShapes.h"
@@ -73,7 +74,7 @@ template <class Units>
 bool IsProgramsOwnValue(std::string_view value) {
   using namespace value_shapes;
   const bool flag = value.size() == Units::kWidth && (Units::At(value.data()) == 'Y' || Units::At(value.data()) == 'N');
-  return flag || IsSmallCount<Units>(value) || IsPointerValue<Units>(value) || IsDate<Units>(value, false);
+  return flag || IsSmallCount<Units>(value) || IsPointerValue<Units>(value) || IsKeptDate<Units>(value, TDateForms::Gedcom);
 }
 
 // The mask for a value that is not empty, under a rule whose answer does not
@@ -86,7 +87,7 @@ TMask MaskByShape(TTagRule rule, std::string_view value) {
     case TTagRule::Name: return TMask::Name;
     case TTagRule::Alias: return IsPointerValue<Units>(value) ? TMask::None : TMask::Name;
     case TTagRule::Pointer: return keptIf(IsPointerValue<Units>(value));
-    case TTagRule::Date: return keptIf(IsDate<Units>(value, true));
+    case TTagRule::Date: return keptIf(IsKeptDate<Units>(value, TDateForms::Free));
     case TTagRule::Time: return keptIf(IsTime<Units>(value));
     case TTagRule::Age: return keptIf(IsAge<Units>(value));
     case TTagRule::Sex: return keptIf(IsSex<Units>(value));
@@ -244,7 +245,7 @@ QUILLMASK_ALWAYS_INLINE inline bool HoldsMaskedValue(std::string_view line) {
           case TTagRule::Place:
           case TTagRule::Format: return false;
           case TTagRule::Pointer: return !value_shapes::IsPointerValue<Units>(value);
-          case TTagRule::Date: return !value_shapes::IsDate<Units>(value, true);
+          case TTagRule::Date: return !IsKeptDate<Units>(value, TDateForms::Free);
           case TTagRule::Sex: return !mask_rules::IsSex<Units>(value);
           default: return MaskAlone<Units>(rule, static_cast<int>(at(0) - '0'), value) != TMask::None;
         }

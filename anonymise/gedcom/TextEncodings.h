@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "UnitView.h"
+
 // How a file's bytes stand for characters.
 enum class TTextEncoding : std::uint8_t {
   Unknown,  // no byte beyond ASCII is placed in a class
@@ -70,19 +72,6 @@ struct TChar {
   bool capital = false;
   char32_t small = 0;       // the letter in small letters: what the pseudonym depends on
   std::uint32_t marks = 0;  // Marked: its last four marks, a byte each
-};
-
-// A unit of a value: a byte of a file of bytes, a UTF-16 unit of a UTF-16
-// file, in the file's byte order.
-template <class Units>
-class TUnitView {
- public:
-  explicit TUnitView(std::string_view bytes) : bytes_(bytes) {}
-  char32_t operator[](std::size_t at) const { return Units::At(bytes_.data() + at * Units::kWidth); }
-  std::size_t size() const { return bytes_.size() / Units::kWidth; }
-
- private:
-  std::string_view bytes_;
 };
 
 // The character that starts at units[at] in encoding. Defined for the code

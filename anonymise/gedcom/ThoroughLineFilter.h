@@ -305,7 +305,7 @@ template <class Units>
 bool TThoroughLineFilter::IsProtectedDate(const TGedcomLine& parts, TTagRule rule, const TPlace& place) const {
   if (place.inChange || parts.value.empty()) return false;
   return rule == TTagRule::Date ||
-         (rule == TTagRule::ProgramsOwn && place.mask == TMask::None && value_shapes::IsDate<Units>(parts.value, false));
+         (rule == TTagRule::ProgramsOwn && place.mask == TMask::None && IsKeptDate<Units>(parts.value, TDateForms::Gedcom));
 }
 
 // The date with its years only; a DATE that cannot be read becomes a
