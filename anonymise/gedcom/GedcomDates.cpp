@@ -1,3 +1,8 @@
+// The one reader of dates: TWords splits a value into its words, DateWordOf
+// (DateWords.h) tells what each word of the table is and the shapes below
+// what a number is; IsKeptByWords asks of every word whether a date may be
+// kept with it, TGrammarReader reads the words by GEDCOM's grammar.
+
 #include "GedcomDates.h"
 
 #include <algorithm>

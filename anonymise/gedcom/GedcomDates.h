@@ -30,7 +30,8 @@
 
 #include "CodeUnits.h"
 
-// The forms of date a value may be kept in.
+// The forms of date a value may be kept in. A flag underneath, passed on as
+// one: as a byte, the default run's date test cost an instruction more.
 enum class TDateForms : bool {
   // Only the words and numbers of GEDCOM's dates, as a program writes its
   // own; with a time and a time zone after it ("12 MAR 2020 10:04:11
@@ -160,8 +161,8 @@ bool IsCommonDate(std::string_view value) {
   return true;
 }
 
-// IsKeptDate word by word, for the values that IsCommonDate leaves; the
-// same answer for those too.
+// IsKeptDate word by word, in the free forms or in GEDCOM's, for the values
+// that IsCommonDate leaves; the same answer for those too.
 template <class Units>
 bool IsKeptByWords(std::string_view value, bool freeForms);
 
