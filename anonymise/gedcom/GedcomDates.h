@@ -174,6 +174,6 @@ TDateReading ReadByGrammar(std::string_view value, std::string* yearOnly = nullp
 }  // namespace gedcom_dates
 
 template <class Units>
-inline bool IsKeptDate(std::string_view value, TDateForms forms) {
+bool IsKeptDate(std::string_view value, TDateForms forms) {
   return gedcom_dates::IsCommonDate<Units>(value) || gedcom_dates::IsKeptByWords<Units>(value, forms == TDateForms::Free);
 }
