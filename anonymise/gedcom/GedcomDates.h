@@ -1,31 +1,61 @@
 #pragma once
-// Dates in GEDCOM's grammar (5.5.1 and 7.0): read for the latest year they
-// can fall in, and written again with only their years. A date's words match
-// in any letter case and are written in capitals.
+// Dates and times as the thorough run reads them: one reader, over one table
+// of the words of dates (DateWords.h), answers whether a value is a date that
+// may be kept, and which years a date of GEDCOM's grammar can fall in.
 //
-//   [ABT|CAL|EST|BEF|AFT|TO|INT] DATE | BET DATE AND DATE | FROM DATE [TO DATE]
-//   | INT DATE (phrase) | (phrase)
+// GEDCOM's grammar (5.5.1 and 7.0), its words in any letter case:
+//
+//   [ABT|CAL|EST|BEF|AFT|TO] DATE | BET DATE AND DATE | FROM DATE [TO DATE]
+//   | INT DATE [(phrase)] | (phrase)
 //   DATE = [calendar] [[day] month] year [B.C.|BCE]
 //
-// The calendar is an escape ("@#DJULIAN@", "@#DFRENCH R@") or 7.0's name
-// ("JULIAN"); its months only are months. A year is one to four digits,
-// a Gregorian one with the other calendar's year after a slash ("1750/51"),
-// which is written as its first year.
-// Any other value, such as a free form ("9-11-1841", "omstreeks 1850"), is
-// no date this reads.
+// The calendar is an escape ("@#DJULIAN@", "@#DFRENCH R@") or GEDCOM 7's name
+// ("JULIAN"); only its own months are months. A day is one or two digits. A
+// year is three or four digits, so that "12 MAR 61" and "MAR 12" are no
+// dates and show no year: "61" may mean 1961. Fewer digits are a year only
+// before an era ("44 B.C.") and in the French calendar, whose years ran
+// from 1 to 14. A Gregorian year may have the other calendar's year after a
+// slash, in two digits ("1750/51").
+//
+// The free forms that programs and people write ("Tuesday, 9th November
+// 1841", "9-11-1841", "omstreeks 3 mei 1850") are dates that may be kept,
+// but no reading of their years: none of them is evidence of a year.
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "GedcomLine.h"
-#include "ValueShapes.h"
+#include "CodeUnits.h"
+
+// The forms of date a value may be kept in. A flag underneath, passed on as
+// one: as a byte, the default run's date test cost an instruction more.
+enum class TDateForms : bool {
+  // Only the words and numbers of GEDCOM's dates, as a program writes its
+  // own; with a time and a time zone after it ("12 MAR 2020 10:04:11
+  // GMT+1.0").
+  Gedcom,
+  // Besides, the free forms: numbers joined by "-", "/", ".", ":" or
+  // doubted with "?", ordinals ("9th", "3e"), and the months, days and
+  // words around them in English and Dutch, split at commas too.
+  Free,
+};
+
+// Whether value is a date that may be kept in forms: it is made of the
+// words and numbers of dates only, at least one a digit. A phrase in
+// brackets is free text and is never kept.
+template <class Units>
+bool IsKeptDate(std::string_view value, TDateForms forms);
+
+// "10:04:11", "10:04 PM", "23:15:00.5 Z".
+template <class Units>
+bool IsTime(std::string_view value);
 
 // What a date says of its years.
 struct TDateReading {
+  // A date of GEDCOM's grammar.
   bool readable = false;
   // The last Gregorian year the date can fall in, a year too late rather
   // than too early; none when the date has no end (AFT, FROM alone), is a
@@ -33,280 +63,117 @@ struct TDateReading {
   std::optional<int> latestYear;
 };
 
+// Reads value as a date of GEDCOM's grammar. Given yearOnly, sets it to the
+// same date in ASCII capitals with its days and months left out and a
+// phrase's text masked ("INT 12 mar 1961 (born at home)" -> "INT 1961
+// (******)"), a valid date again; left empty when the value is no date of
+// the grammar.
+template <class Units>
+TDateReading ReadGedcomDate(std::string_view value, std::string* yearOnly = nullptr);
+
 namespace gedcom_dates {
 
-using value_shapes::TPackedWord;
-using value_shapes::TWordList;
-
+// A phrase with its text masked: what a date that cannot be read becomes
+// where only its years may show.
 inline constexpr std::string_view kPhraseMask = "(******)";
 
-enum class TCalendar : std::uint8_t { Gregorian, Julian, Hebrew, French };
+// The Gregorian months, named once for every reading of dates; and as
+// Units::FourUnits reads three units (the first in the lowest byte), each in
+// its own slot of a table of 16 by a multiplier found when the program is
+// built, so that a month is found with one multiplication and one comparison.
+namespace months {
 
-inline constexpr TWordList kGregorianMonths(value_shapes::months::kNames);
-inline constexpr TWordList kHebrewMonths(std::array<std::string_view, 13>{
-    "TSH", "CSH", "KSL", "TVT", "SHV", "ADR", "ADS", "NSN", "IYR", "SVN", "TMZ", "AAV", "ELL"});
-inline constexpr TWordList kFrenchMonths(std::array<std::string_view, 13>{
-    "VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM", "FLOR", "PRAI", "MESS", "THER", "FRUC", "COMP"});
+inline constexpr std::array<std::string_view, 12> kNames = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                            "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
-// The words of one date, read one after another, each found and packed
-// (ValueShapes.h) once; a word too long to pack matches no word of a date.
-template <class Units>
-class TDateWords {
- public:
-  explicit TDateWords(std::string_view value) : value_(value) { Find(0); }
-
-  // The next word, split at blanks, or an empty view at the end.
-  std::string_view Peek() const { return word_; }
-  const TPackedWord& Packed() const { return packed_; }
-  void Skip() { Find(static_cast<std::size_t>(word_.data() + word_.size() - value_.data())); }
-  bool AtEnd() const { return word_.empty(); }
-  // The rest of the value, from its next word.
-  std::string_view Rest() const { return value_.substr(static_cast<std::size_t>(word_.data() - value_.data())); }
-  // Takes the next word when it is the given one.
-  bool Take(const TPackedWord& word) {
-    if (packed_ != word) return false;
-    Skip();
-    return true;
-  }
-
- private:
-  static constexpr std::size_t w = Units::kWidth;
-  char32_t At(std::size_t i) const { return Units::At(value_.data() + i); }
-  void Find(std::size_t i) {
-    while (i < value_.size() && gedcom_line::IsBlank(At(i))) i += w;
-    std::size_t end = i;
-    while (end < value_.size() && !gedcom_line::IsBlank(At(end))) end += w;
-    word_ = value_.substr(i, end - i);
-    if (!value_shapes::PackUnits<Units>(word_, packed_)) packed_ = {};
-  }
-  std::string_view value_;
-  std::string_view word_;
-  TPackedWord packed_;
-};
-
-// The words of dates, packed.
-inline constexpr TPackedWord kAbout = value_shapes::PackWord("ABT"), kCalculated = value_shapes::PackWord("CAL"),
-                             kEstimated = value_shapes::PackWord("EST"), kBefore = value_shapes::PackWord("BEF"),
-                             kAfter = value_shapes::PackWord("AFT"), kBetween = value_shapes::PackWord("BET"),
-                             kAnd = value_shapes::PackWord("AND"), kFrom = value_shapes::PackWord("FROM"),
-                             kTo = value_shapes::PackWord("TO"), kInterpreted = value_shapes::PackWord("INT"),
-                             kBeforeChrist = value_shapes::PackWord("B.C."),
-                             kBeforeCommonEra = value_shapes::PackWord("BCE"),
-                             kFrenchEscape = value_shapes::PackWord("@#DFRENCH"),
-                             kFrenchEscapeEnd = value_shapes::PackWord("R@");
-
-// The calendars' names of one word, as they are written again.
-struct TCalendarName {
-  std::string_view written;
-  TPackedWord packed;
-  TCalendar calendar;
-};
-
-constexpr TCalendarName CalendarName(std::string_view written, TCalendar calendar) {
-  return {written, value_shapes::PackWord(written), calendar};
+constexpr std::uint32_t Key(std::string_view name) {
+  return static_cast<std::uint32_t>(name[0]) | static_cast<std::uint32_t>(name[1]) << 8 |
+         static_cast<std::uint32_t>(name[2]) << 16;
 }
 
-inline constexpr std::array<TCalendarName, 7> kCalendarNames{
-    CalendarName("@#DGREGORIAN@", TCalendar::Gregorian), CalendarName("@#DJULIAN@", TCalendar::Julian),
-    CalendarName("@#DHEBREW@", TCalendar::Hebrew),       CalendarName("GREGORIAN", TCalendar::Gregorian),
-    CalendarName("JULIAN", TCalendar::Julian),           CalendarName("HEBREW", TCalendar::Hebrew),
-    CalendarName("FRENCH_R", TCalendar::French)};
+constexpr std::size_t SlotOf(std::uint32_t key, std::uint32_t multiplier) { return (key * multiplier) >> 28; }
 
-// The words that qualify a single date, as they are written again.
-struct TQualifier {
-  TPackedWord packed;
-  std::string_view written;
-};
+constexpr std::uint32_t FindMultiplier() {
+  for (std::uint32_t multiplier = 0x9E3779B1;; multiplier += 2) {
+    std::array<bool, 16> taken{};
+    bool clash = false;
+    for (std::string_view name : kNames) {
+      const std::size_t slot = SlotOf(Key(name), multiplier);
+      clash = clash || taken[slot];
+      taken[slot] = true;
+    }
+    if (!clash) return multiplier;
+  }
+}
 
-inline constexpr std::array<TQualifier, 5> kQualifiers{
-    {{kAbout, "ABT "}, {kCalculated, "CAL "}, {kEstimated, "EST "}, {kBefore, "BEF "}, {kTo, "TO "}}};
+inline constexpr std::uint32_t kMultiplier = FindMultiplier();
 
-// Reads and writes one DATE: the calendar, the years, the era.
+constexpr auto Slots() {
+  std::array<std::uint32_t, 16> slots{};
+  for (std::string_view name : kNames) slots[SlotOf(Key(name), kMultiplier)] = Key(name);
+  return slots;
+}
+
+inline constexpr auto kSlots = Slots();
+
+}  // namespace months
+
+// Three units at p that spell a Gregorian month in any letter case; false
+// for any unit beyond ASCII.
 template <class Units>
-class TDateReader {
- public:
-  // Reads a date from words into latestYear and, given one, appends its
-  // calendar, year and era to yearOnly. False when no date stands there.
-  static bool Read(TDateWords<Units>& words, int& latestYear, std::string* yearOnly) {
-    TCalendar calendar = TCalendar::Gregorian;
-    std::string_view calendarName;
-    if (ReadCalendar(words, calendar, calendarName)) {
-      Append(yearOnly, calendarName);
-      Append(yearOnly, " ");
-    }
-    // Day and month, or month, or neither: what stands before the year.
-    if (IsDay(words.Peek()) && IsMonth(calendar, NextOf(words).Packed())) {
-      words.Skip();
-      words.Skip();
-    } else if (IsMonth(calendar, words.Packed())) {
-      words.Skip();
-    }
-    std::string_view year = words.Peek();
-    int number = 0, later = 0;
-    if (!ReadYear(calendar, year, number, later)) return false;
-    words.Skip();
-    AppendUnits(yearOnly, year);
-    if (words.Take(kBeforeChrist) || words.Take(kBeforeCommonEra)) {
-      Append(yearOnly, " B.C.");
-      latestYear = 1 - number;
-      return calendar == TCalendar::Gregorian || calendar == TCalendar::Julian;
-    }
-    switch (calendar) {
-      case TCalendar::Gregorian: latestYear = number + later; break;
-      // The year began in March in some places: a year later at most.
-      case TCalendar::Julian: latestYear = number + 1; break;
-      // Year 5785 ran from autumn 2024 to autumn 2025.
-      case TCalendar::Hebrew: latestYear = number - 3760; break;
-      // Year 1 ran from September 1792 to September 1793.
-      case TCalendar::French: latestYear = number + 1792; break;
-    }
-    return true;
-  }
+bool IsAsciiMonth(const char* p) {
+  const std::uint32_t three = Units::FourUnits(p) & 0xffffff;
+  if ((three & 0x808080) != 0) return false;
+  // Per byte, no carry below 128: the top bit of three + 0x1f is set from
+  // "a" on, that of three + 0x05 from past "z" on.
+  const std::uint32_t small = (three + 0x1f1f1f) & ~(three + 0x050505) & 0x808080;
+  const std::uint32_t capitals = three - (small >> 2);
+  return months::kSlots[months::SlotOf(capitals, months::kMultiplier)] == capitals;
+}
 
- private:
-  static constexpr std::size_t w = Units::kWidth;
-
-  static TDateWords<Units> NextOf(TDateWords<Units> words) {
-    words.Skip();
-    return words;
-  }
-
-  static bool ReadCalendar(TDateWords<Units>& words, TCalendar& calendar, std::string_view& name) {
-    // Calendars start with "@" or a letter, days and years with a digit.
-    const std::string_view first = words.Peek();
-    if (first.empty() || value_shapes::IsDigit<Units>(first, 0)) return false;
-    for (const TCalendarName& candidate : kCalendarNames) {
-      if (words.Take(candidate.packed)) {
-        calendar = candidate.calendar;
-        name = candidate.written;
-        return true;
-      }
-    }
-    // The escape of the French calendar is two words: "@#DFRENCH R@".
-    if (words.Packed() == kFrenchEscape && NextOf(words).Packed() == kFrenchEscapeEnd) {
-      words.Skip();
-      words.Skip();
-      calendar = TCalendar::French;
-      name = "@#DFRENCH R@";
-      return true;
-    }
-    return false;
-  }
-
-  static bool IsDay(std::string_view word) { return value_shapes::IsPlainNumber<Units>(word, 2); }
-
-  static bool IsMonth(TCalendar calendar, const TPackedWord& word) {
-    switch (calendar) {
-      case TCalendar::Gregorian:
-      case TCalendar::Julian: return kGregorianMonths.Holds(word);
-      case TCalendar::Hebrew: return kHebrewMonths.Holds(word);
-      case TCalendar::French: return kFrenchMonths.Holds(word);
-    }
-    return false;
-  }
-
-  // "1961", or in the Gregorian calendar "1750/51", whose later year is
-  // one more; word is left with the first year only, as readers take a
-  // double year only after a month.
-  static bool ReadYear(TCalendar calendar, std::string_view& word, int& number, int& later) {
-    std::string_view digits = word;
-    later = 0;
-    for (std::size_t i = 0; i < word.size(); i += w) {
-      if (Units::At(word.data() + i) != '/') continue;
-      if (calendar != TCalendar::Gregorian || !value_shapes::IsPlainNumber<Units>(word.substr(i + w), 2)) return false;
-      digits = word.substr(0, i);
-      later = 1;
-      break;
-    }
-    if (!value_shapes::IsPlainNumber<Units>(digits, 4)) return false;
-    word = digits;
-    number = 0;
-    for (std::size_t i = 0; i < digits.size(); i += w) number = number * 10 + static_cast<int>(Units::At(digits.data() + i) - '0');
-    return true;
-  }
-
-  static void Append(std::string* to, std::string_view ascii) {
-    if (to != nullptr) *to += ascii;
-  }
-  // Digits, as ASCII.
-  static void AppendUnits(std::string* to, std::string_view units) {
-    if (to == nullptr) return;
-    for (std::size_t i = 0; i < units.size(); i += w) *to += static_cast<char>(Units::At(units.data() + i));
-  }
-};
-
-// "(...)": a phrase in brackets that runs to the end of the value.
+// "12 MAR 1901", "MAR 1901" or "1901", the month in any letter case, a
+// number of up to four digits last: most dates, kept in either form, found
+// without splitting the words. The first step of IsKeptDate, which the
+// default run asks of every DATE line it keeps.
 template <class Units>
-bool IsPhrase(std::string_view rest) {
+bool IsCommonDate(std::string_view value) {
   constexpr std::size_t w = Units::kWidth;
-  return rest.size() >= 2 * w && Units::At(rest.data()) == '(' && Units::At(rest.data() + rest.size() - w) == ')';
+  const std::size_t units = value.size() / w;
+  auto at = [&](std::size_t i) { return Units::At(value.data() + i * w); };
+  auto isDigit = [&](std::size_t i) { return at(i) - U'0' <= 9; };
+  if (units == 0) return false;
+  std::size_t i = 0;
+  if (isDigit(0)) {
+    if (units > 1 && at(1) == ' ') {
+      i = 2;
+    } else if (units > 2 && isDigit(1) && at(2) == ' ') {
+      i = 3;
+    }
+  }
+  if (i + 4 <= units && at(i + 3) == ' ') {
+    if (!IsAsciiMonth<Units>(value.data() + i * w)) return false;
+    i += 4;
+  }
+  if (i == units || units - i > 4) return false;
+  for (; i < units; ++i) {
+    if (!isDigit(i)) return false;
+  }
+  return true;
 }
+
+// IsKeptDate word by word, in the free forms or in GEDCOM's, for the values
+// that IsCommonDate leaves; the same answer for those too.
+template <class Units>
+bool IsKeptByWords(std::string_view value, bool freeForms);
+
+// ReadGedcomDate by the grammar alone, which it leaves the values of
+// IsCommonDate to read at once; the same answer for those too.
+template <class Units>
+TDateReading ReadByGrammar(std::string_view value, std::string* yearOnly = nullptr);
 
 }  // namespace gedcom_dates
 
-// Reads value as a date. Given yearOnly, sets it to the same date in ASCII
-// with its days and months left out and a phrase's text masked
-// ("INT 12 MAR 1961 (born at home)" -> "INT 1961 (******)"), a valid date
-// again; left empty when the value is no date this reads.
 template <class Units>
-TDateReading ReadGedcomDate(std::string_view value, std::string* yearOnly = nullptr) {
-  using namespace gedcom_dates;
-  if (yearOnly != nullptr) yearOnly->clear();
-  TDateWords<Units> words(value);
-  TDateReading reading;
-  auto fail = [&] {
-    if (yearOnly != nullptr) yearOnly->clear();
-    return TDateReading{};
-  };
-  auto word = [&](std::string_view ascii) {
-    if (yearOnly != nullptr) *yearOnly += ascii;
-  };
-  auto date = [&](std::optional<int>* latest) {
-    int year = 0;
-    if (!TDateReader<Units>::Read(words, year, yearOnly)) return false;
-    if (latest != nullptr) *latest = year;
-    return true;
-  };
-
-  if (IsPhrase<Units>(words.Rest())) {
-    word(kPhraseMask);
-    return {.readable = true, .latestYear = std::nullopt};
-  }
-  if (words.Take(kBetween)) {
-    word("BET ");
-    std::optional<int> from, to;
-    if (!date(&from) || !words.Take(kAnd)) return fail();
-    word(" AND ");
-    if (!date(&to)) return fail();
-    reading.latestYear = std::max(*from, *to);
-  } else if (words.Take(kFrom)) {
-    word("FROM ");
-    if (!date(nullptr)) return fail();
-    if (words.Take(kTo)) {
-      word(" TO ");
-      if (!date(&reading.latestYear)) return fail();
-    }
-  } else if (words.Take(kInterpreted)) {
-    word("INT ");
-    if (!date(&reading.latestYear)) return fail();
-    if (IsPhrase<Units>(words.Rest())) {
-      word(" ");
-      word(kPhraseMask);
-      return {.readable = true, .latestYear = reading.latestYear};
-    }
-  } else if (words.Take(kAfter)) {
-    word("AFT ");
-    if (!date(nullptr)) return fail();
-  } else {
-    for (const TQualifier& qualifier : kQualifiers) {
-      if (words.Take(qualifier.packed)) {
-        word(qualifier.written);
-        break;
-      }
-    }
-    if (!date(&reading.latestYear)) return fail();
-  }
-  if (!words.AtEnd()) return fail();
-  reading.readable = true;
-  return reading;
+bool IsKeptDate(std::string_view value, TDateForms forms) {
+  return gedcom_dates::IsCommonDate<Units>(value) || gedcom_dates::IsKeptByWords<Units>(value, forms == TDateForms::Free);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "GedcomDates.h"
 #include "ValueShapes.h"
 
 namespace mask_rules {
@@ -44,7 +45,7 @@ template <class Units>
 bool IsProgramsOwnValue(std::string_view value) {
   using namespace value_shapes;
   const bool flag = value.size() == Units::kWidth && (Units::At(value.data()) == 'Y' || Units::At(value.data()) == 'N');
-  return flag || IsSmallCount<Units>(value) || IsPointerValue<Units>(value) || IsDate<Units>(value, false);
+  return flag || IsSmallCount<Units>(value) || IsPointerValue<Units>(value) || IsKeptDate<Units>(value, TDateForms::Gedcom);
 }
 
 // The mask for a value that is not empty, under a rule whose answer does not
@@ -61,7 +62,7 @@ TMask MaskByShape(TTagRule rule, std::string_view value) {
   switch (rule) {
     case TTagRule::Alias: return IsPointerValue<Units>(value) ? TMask::None : TMask::Name;
     case TTagRule::Pointer: return keptIf(IsPointerValue<Units>(value));
-    case TTagRule::Date: return keptIf(IsDate<Units>(value, true));
+    case TTagRule::Date: return keptIf(IsKeptDate<Units>(value, TDateForms::Free));
     case TTagRule::Time: return keptIf(IsTime<Units>(value));
     case TTagRule::Age: return keptIf(IsAge<Units>(value));
     case TTagRule::Sex: return keptIf(IsSex<Units>(value));

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "CodeUnits.h"
+#include "GedcomDates.h"
 #include "GedcomLine.h"
 #include "MaskRules.h"
 #include "MaskedTags.h"
@@ -90,7 +91,7 @@ QUILLMASK_ALWAYS_INLINE inline bool HoldsMaskedValue(std::string_view line) {
         // The shapes of most values, answered here.
         switch (rule) {
           case TTagRule::Pointer: return !value_shapes::IsPointerValue<Units>(value);
-          case TTagRule::Date: return !value_shapes::IsDate<Units>(value, true);
+          case TTagRule::Date: return !IsKeptDate<Units>(value, TDateForms::Free);
           case TTagRule::Sex: return !mask_rules::IsSex<Units>(value);
           default: break;
         }

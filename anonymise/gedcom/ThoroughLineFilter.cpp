@@ -87,7 +87,7 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TRead& read) {
   const bool protectedDate =
       protecting_ && !Has(place.above, TOpen::InChange) && !parts.value.empty() &&
       (rule == TTagRule::Date ||
-       (rule == TTagRule::ProgramsOwn && mask == TMask::None && value_shapes::IsDate<Units>(parts.value, false)));
+       (rule == TTagRule::ProgramsOwn && mask == TMask::None && IsKeptDate<Units>(parts.value, TDateForms::Gedcom)));
   if (protectedDate) return KeepYearsOnly<Units>(read);
   return KeepOrRebuild<Units>(read, mask);
 }

@@ -1,40 +1,30 @@
 #pragma once
-// A line or a value as code units (CodeUnits.h): every index and size is
-// counted in units, whatever their width, so that no rule counts the bytes
-// of a UTF-16 file.
+// A value's text as code units (see CodeUnits.h): indexes and sizes count
+// units, whatever their width, so that no reader counts the bytes of a
+// UTF-16 file.
 
 #include <cstddef>
 #include <string_view>
 
-#include "CodeUnits.h"
-
+// A view of bytes as units of Units: a byte of a file of bytes, a UTF-16
+// unit of a UTF-16 file, in the file's byte order. Valid as long as the
+// bytes it views.
 template <class Units>
 class TUnitView {
  public:
-  static constexpr std::size_t kWidth = Units::kWidth;
-
-  constexpr TUnitView() = default;
+  TUnitView() = default;
   explicit TUnitView(std::string_view bytes) : bytes_(bytes) {}
 
-  char32_t operator[](std::size_t at) const { return Units::At(bytes_.data() + at * kWidth); }
-  std::size_t size() const { return bytes_.size() / kWidth; }
+  // Unit i; i < size().
+  char32_t operator[](std::size_t i) const { return Units::At(bytes_.data() + i * Units::kWidth); }
+  std::size_t size() const { return bytes_.size() / Units::kWidth; }
   bool empty() const { return bytes_.empty(); }
-  char32_t front() const { return (*this)[0]; }
-  char32_t back() const { return (*this)[size() - 1]; }
-
-  // The units from first on, count of them at most.
+  // count units from unit first, as far as there are; first <= size().
   TUnitView substr(std::size_t first, std::size_t count = std::string_view::npos) const {
-    return TUnitView(bytes_.substr(first * kWidth, count == std::string_view::npos ? count : count * kWidth));
+    const std::size_t rest = size() - first;
+    return TUnitView(bytes_.substr(first * Units::kWidth, (count < rest ? count : rest) * Units::kWidth));
   }
-  // Whether the units spell ascii, unit by unit.
-  bool Spells(std::size_t first, std::string_view ascii) const {
-    if (first + ascii.size() > size()) return false;
-    for (std::size_t k = 0; k < ascii.size(); ++k) {
-      if ((*this)[first + k] != static_cast<unsigned char>(ascii[k])) return false;
-    }
-    return true;
-  }
-  // The bytes the units take in the file.
+  // The units' bytes.
   std::string_view bytes() const { return bytes_; }
 
  private:

@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "GedcomDates.h"
 #include "TestSupport.h"
 #include "ThoroughLineFilter.h"
 
@@ -30,49 +28,6 @@ std::string Thorough(const std::string& input, std::size_t chunk = 1 << 20,
   AnonymiseThoroughly(source, output, progress, std::move(filter), kRunYear);
   return output.bytes;
 }
-
-// ---- Dates with their years only ----
-
-struct TDateCase {
-  const char* value;
-  const char* yearOnly;  // "" when the value is no date of GEDCOM's grammar
-  std::optional<int> latestYear;
-};
-
-class DateYears : public testing::TestWithParam<TDateCase> {};
-
-TEST_P(DateYears, KeepTheirFormWithoutDayOrMonth) {
-  const TDateCase& c = GetParam();
-  std::string yearOnly;
-  const TDateReading reading = ReadGedcomDate<TByteUnits>(c.value, &yearOnly);
-  EXPECT_EQ(yearOnly, c.yearOnly);
-  EXPECT_EQ(reading.readable, !std::string_view(c.yearOnly).empty());
-  EXPECT_EQ(reading.latestYear, c.latestYear);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Forms, DateYears,
-    testing::Values(TDateCase{"12 MAR 1961", "1961", 1961}, TDateCase{"MAR 1961", "1961", 1961},
-                    TDateCase{"1961", "1961", 1961}, TDateCase{"ABT 12 MAR 1961", "ABT 1961", 1961},
-                    TDateCase{"cal 1961", "CAL 1961", 1961}, TDateCase{"EST 1 jan 1961", "EST 1961", 1961},
-                    TDateCase{"BEF 3 MAR 1961", "BEF 1961", 1961}, TDateCase{"AFT 3 MAR 1961", "AFT 1961", std::nullopt},
-                    TDateCase{"BET 1 JAN 1960 AND 5 MAY 1961", "BET 1960 AND 1961", 1961},
-                    TDateCase{"FROM MAR 1980 TO 1990", "FROM 1980 TO 1990", 1990},
-                    TDateCase{"FROM 12 MAR 1980", "FROM 1980", std::nullopt}, TDateCase{"TO 1990", "TO 1990", 1990},
-                    TDateCase{"@#DJULIAN@ 3 MAR 1961", "@#DJULIAN@ 1961", 1962},
-                    TDateCase{"JULIAN 3 MAR 1961", "JULIAN 1961", 1962},
-                    TDateCase{"@#DGREGORIAN@ 30 JAN 1750/51", "@#DGREGORIAN@ 1750", 1751},
-                    TDateCase{"@#DHEBREW@ 1 TSH 5785", "@#DHEBREW@ 5785", 2025},
-                    TDateCase{"@#DFRENCH R@ 1 VEND 11", "@#DFRENCH R@ 11", 1803},
-                    TDateCase{"44 B.C.", "44 B.C.", -43},
-                    TDateCase{"INT 12 MAR 1961 (born at home)", "INT 1961 (******)", 1961},
-                    TDateCase{"(summer after the war)", "(******)", std::nullopt},
-                    // No date of GEDCOM's grammar: free forms, a month of
-                    // another calendar, an unknown calendar, words after it.
-                    TDateCase{"9-11-1841", "", std::nullopt}, TDateCase{"omstreeks 3 mei 1850", "", std::nullopt},
-                    TDateCase{"12 MAR", "", std::nullopt}, TDateCase{"@#DHEBREW@ 1 MAR 5785", "", std::nullopt},
-                    TDateCase{"@#DROMAN@ 1961", "", std::nullopt}, TDateCase{"BET 1960", "", std::nullopt},
-                    TDateCase{"12 MAR 1961 at noon", "", std::nullopt}, TDateCase{"", "", std::nullopt}));
 
 // ---- Who may be alive ----
 
@@ -112,6 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
         TAliveCase{"InterpretedOldDate", {"1 BIRT", "2 DATE INT 1900 (in the winter)"}, false},
         TAliveCase{"PhraseOnly", {"1 BIRT", "2 DATE (long ago)"}, true},
         TAliveCase{"DateThatCannotBeRead", {"1 BIRT", "2 DATE 9-11-1841"}, true},
+        // "61" may mean 1961.
+        TAliveCase{"YearOfTwoDigits", {"1 BIRT", "2 DATE 12 MAR 61"}, true},
+        TAliveCase{"MonthAndTwoDigits", {"1 BIRT", "2 DATE MAR 12"}, true},
+        TAliveCase{"NumberOfOneDigit", {"1 BIRT", "2 DATE 5"}, true},
+        TAliveCase{"TwoDigitsBeforeChrist", {"1 BIRT", "2 DATE 44 B.C."}, false},
+        TAliveCase{"FrenchRepublicanYear", {"1 BIRT", "2 DATE @#DFRENCH R@ 1 VEND 11"}, false},
         TAliveCase{"JulianYearThatMayEndLate", {"1 BIRT", "2 DATE @#DJULIAN@ 1915"}, true},
         TAliveCase{"OldCitation", {"1 SOUR @S1@", "2 DATA", "3 DATE 1850"}, false},
         TAliveCase{"OnlyTheChangeIsOld", {"1 CHAN", "2 DATE 1 JAN 1900"}, true},

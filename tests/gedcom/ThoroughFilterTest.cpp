@@ -328,12 +328,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "2 FONE ++++++ /******/", "1 AKA ++++++ /******/", "2 ROMN ++++++ /******/", "1 OCCU ******",
                    "2 TRAN ******", "1 BIRT", "2 PLAC Moskou", "3 ROMN Moskva", "1 DEAT", "0 TRLR"},
                   {"Iwan", "Ivan", "Smit", "Иван", "Смитский", "Jantje", "Yantye", "Johan"}},
+        // Of a living person, a program's own number that a date could be
+        // ("12") is a date with no year that can be read, and is masked.
         TLeakCase{"NumbersInProgramsOwnTags",
                   LfLines({"0 HEAD", "0 @I1@ INDI", "1 _PHONE +31 6 12345678", "1 _SSN 123-45-6789",
                            "1 _BSN 123456782", "1 _DOB 01/02/1950", "1 RESI", "2 _POST 90210", "1 _CNT 12",
                            "1 _DATE 1 JAN 1951", "0 TRLR"}),
                   {"0 HEAD", "0 @I1@ INDI", "1 _PHONE ******", "1 _SSN ******", "1 _BSN ******", "1 _DOB ******",
-                   "1 RESI", "2 _POST ******", "1 _CNT 12", "1 _DATE 1951", "0 TRLR"},
+                   "1 RESI", "2 _POST ******", "1 _CNT ******", "1 _DATE 1951", "0 TRLR"},
                   {"12345678", "6789", "123456782", "01/02", "90210"}},
         TLeakCase{"FreeTextInTagsTheTableDoesNotName",
                   LfLines({"0 HEAD", "0 @I1@ INDI Jan Smit", "1 ASSO Piet Jansen", "1 FAMC Familie Smit-Jansen",
