@@ -8,12 +8,12 @@
 #include "CodeUnits.h"
 #include "GedcomDates.h"
 #include "GedcomLine.h"
-#include "ValueShapes.h"
+#include "WordLists.h"
 
 namespace date_words {
 namespace {
 
-using value_shapes::TPackedWord;
+using word_lists::TPackedWord;
 
 struct TEntry {
   std::string_view word;
@@ -79,17 +79,17 @@ struct TPackedEntry {
 
 constexpr std::size_t kTableSize = std::size(kEntries) + gedcom_dates::months::kNames.size();
 
-// The table, packed (ValueShapes.h) and sorted, each word once.
+// The table, packed (WordLists.h) and sorted, each word once.
 consteval std::array<TPackedEntry, kTableSize> PackedTable() {
   std::array<TPackedEntry, kTableSize> table{};
   std::size_t i = 0;
   for (std::string_view month : gedcom_dates::months::kNames) {
-    table[i++] = {value_shapes::PackWord(month), {kGregorianMonth}};
+    table[i++] = {word_lists::PackWord(month), {kGregorianMonth}};
   }
   for (const TEntry& entry : kEntries) {
     if (entry.word.empty() || entry.word.size() > TPackedWord::kLongest) throw "a word that cannot be packed";
     if (entry.word[0] >= '0' && entry.word[0] <= '9') throw "a word that DateWordOf takes for a number";
-    table[i++] = {value_shapes::PackWord(entry.word), {entry.classes, entry.calendar}};
+    table[i++] = {word_lists::PackWord(entry.word), {entry.classes, entry.calendar}};
   }
   std::sort(table.begin(), table.end(), [](const TPackedEntry& a, const TPackedEntry& b) { return a.packed < b.packed; });
   for (std::size_t j = 1; j < table.size(); ++j) {

@@ -5,11 +5,12 @@
 
 #include "GedcomDates.h"
 #include "ValueShapes.h"
+#include "WordLists.h"
 
 namespace mask_rules {
 namespace {
 
-using value_shapes::TWordList;
+using word_lists::TWordList;
 
 constexpr TWordList kAdoptions(std::array<std::string_view, 4>{"Y", "HUSB", "WIFE", "BOTH"});
 constexpr TWordList kPedigrees(
@@ -44,6 +45,7 @@ bool IsY(std::string_view value) {
 template <class Units>
 bool IsProgramsOwnValue(std::string_view value) {
   using namespace value_shapes;
+  using namespace word_lists;
   const bool flag = value.size() == Units::kWidth && (Units::At(value.data()) == 'Y' || Units::At(value.data()) == 'N');
   return flag || IsSmallCount<Units>(value) || IsPointerValue<Units>(value) || IsKeptDate<Units>(value, TDateForms::Gedcom);
 }
@@ -53,6 +55,7 @@ bool IsProgramsOwnValue(std::string_view value) {
 template <class Units>
 TMask MaskByShape(TTagRule rule, std::string_view value) {
   using namespace value_shapes;
+  using namespace word_lists;
   auto keptIf = [](bool safe) { return safe ? TMask::None : TMask::Value; };
   switch (FateOf(rule)) {
     case TValueFate::Masked: return rule == TTagRule::Name ? TMask::Name : TMask::Value;
@@ -94,6 +97,7 @@ template <class Units>
 TMask MaskOf(TTagRule rule, int level, std::string_view value, TOpen parent) {
   using namespace mask_rules;
   using namespace value_shapes;
+  using namespace word_lists;
   if (value.empty()) return TMask::None;
   if (level == 0) return TMask::Value;
   switch (rule) {

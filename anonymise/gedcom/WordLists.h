@@ -1,0 +1,108 @@
+#pragma once
+// Lists of words, packed when the program is built, and the tests of a
+// value's words against them: every word of a rule's list (MaskRules.cpp,
+// ValueShapes.cpp) and of dates (DateWords.cpp) is looked up this way. A
+// word matches in any letter case; one with a unit beyond ASCII matches
+// none.
+
+#include <algorithm>
+#include <array>
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "GedcomLine.h"
+
+namespace word_lists {
+
+// Every list stands at namespace scope: as the static of a function
+// template, MinGW put one in a writable section in one object file and in a
+// read-only one in another, and the two copies failed to link.
+
+// A word of at most 16 ASCII units in capitals, packed eight bits a unit
+// into two numbers, the first unit highest: words compare as numbers, in
+// the order of their letters.
+struct TPackedWord {
+  static constexpr std::size_t kLongest = 16;
+  std::uint64_t high = 0, low = 0;
+  friend constexpr auto operator<=>(const TPackedWord&, const TPackedWord&) = default;
+};
+
+constexpr TPackedWord PackWord(std::string_view ascii) {
+  TPackedWord packed;
+  for (std::size_t i = 0; i < TPackedWord::kLongest; ++i) {
+    const auto unit = static_cast<std::uint64_t>(i < ascii.size() ? gedcom_line::Capital(static_cast<unsigned char>(ascii[i])) : 0);
+    (i < 8 ? packed.high : packed.low) |= unit << (8 * (7 - i % 8));
+  }
+  return packed;
+}
+
+// False for a word that is longer than TPackedWord::kLongest or holds a unit
+// beyond ASCII.
+template <class Units>
+bool PackUnits(std::string_view word, TPackedWord& packed) {
+  constexpr std::size_t w = Units::kWidth;
+  const std::size_t units = word.size() / w;
+  if (units > TPackedWord::kLongest) return false;
+  packed = {};
+  for (std::size_t i = 0; i < units; ++i) {
+    const char32_t unit = Units::At(word.data() + i * w);
+    if (unit >= 128) return false;
+    (i < 8 ? packed.high : packed.low) |= std::uint64_t{gedcom_line::Capital(unit)} << (8 * (7 - i % 8));
+  }
+  return true;
+}
+
+// Calls onWord(word) for each word of value, split at blanks and, with
+// commas, at commas too. False when onWord says so for a word, or when value
+// has no word.
+template <class Units, class OnWord>
+bool EveryWord(std::string_view value, bool commas, OnWord&& onWord) {
+  constexpr std::size_t w = Units::kWidth;
+  const std::size_t units = value.size() / w;
+  auto splits = [&](std::size_t i) {
+    const char32_t unit = Units::At(value.data() + i * w);
+    return gedcom_line::IsBlank(unit) || (commas && unit == ',');
+  };
+  bool any = false;
+  for (std::size_t i = 0; i < units;) {
+    if (splits(i)) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < units && !splits(i)) ++i;
+    if (!onWord(value.substr(start * w, (i - start) * w))) return false;
+    any = true;
+  }
+  return any;
+}
+
+// A list of words, packed and sorted when it is made.
+template <std::size_t N>
+struct TWordList {
+  std::array<TPackedWord, N> words;
+  consteval explicit TWordList(std::array<std::string_view, N> list) : words() {
+    for (std::size_t i = 0; i < N; ++i) {
+      if (list[i].size() > TPackedWord::kLongest) throw "a word too long to be packed";
+      words[i] = PackWord(list[i]);
+    }
+    std::sort(words.begin(), words.end());
+  }
+  bool Holds(const TPackedWord& word) const { return std::binary_search(words.begin(), words.end(), word); }
+};
+
+template <class Units, std::size_t N>
+bool IsWordOf(const TWordList<N>& list, std::string_view word) {
+  TPackedWord packed;
+  return PackUnits<Units>(word, packed) && list.Holds(packed);
+}
+
+// Every word of value, split at blanks and commas, is one of list.
+template <class Units, std::size_t N>
+bool IsListOf(const TWordList<N>& list, std::string_view value) {
+  return EveryWord<Units>(value, true, [&](std::string_view word) { return IsWordOf<Units>(list, word); });
+}
+
+}  // namespace word_lists
