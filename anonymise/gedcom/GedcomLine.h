@@ -72,12 +72,10 @@ constexpr bool IsBlank(char32_t unit) { return unit == ' ' || unit == '\t'; }
 // "@" + at least one unit that is neither "@" nor a blank + "@".
 template <class Units>
 bool IsPointer(std::string_view text) {
-  constexpr std::size_t w = Units::kWidth;
-  const std::size_t units = text.size() / w;
-  if (units < 3 || Units::At(text.data()) != '@' || Units::At(text.data() + (units - 1) * w) != '@') return false;
-  for (std::size_t i = 1; i + 1 < units; ++i) {
-    const char32_t unit = Units::At(text.data() + i * w);
-    if (unit == '@' || unit == ' ' || unit == '\t') return false;
+  const TUnitView<Units> units(text);
+  if (units.size() < 3 || units[0] != '@' || units[units.size() - 1] != '@') return false;
+  for (std::size_t i = 1; i + 1 < units.size(); ++i) {
+    if (units[i] == '@' || IsBlank(units[i])) return false;
   }
   return true;
 }
@@ -112,8 +110,9 @@ std::string_view WithoutJunk(std::string_view line) {
 
 template <class Units>
 bool IsBlankLine(std::string_view line) {
-  for (std::size_t i = 0; i < line.size(); i += Units::kWidth) {
-    if (!IsBlank(Units::At(line.data() + i))) return false;
+  const TUnitView<Units> units(line);
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    if (!IsBlank(units[i])) return false;
   }
   return true;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "GedcomDates.h"
+#include "UnitView.h"
 #include "ValueShapes.h"
 #include "WordLists.h"
 
@@ -37,7 +38,8 @@ constexpr TWordList kEvents(std::array<std::string_view, 40>{
 
 template <class Units>
 bool IsY(std::string_view value) {
-  return value.size() == Units::kWidth && Units::At(value.data()) == 'Y';
+  const TUnitView<Units> units(value);
+  return units.size() == 1 && units[0] == 'Y';
 }
 
 // What a program keeps for itself: a flag, a date, a small count, or a
@@ -46,7 +48,8 @@ template <class Units>
 bool IsProgramsOwnValue(std::string_view value) {
   using namespace value_shapes;
   using namespace word_lists;
-  const bool flag = value.size() == Units::kWidth && (Units::At(value.data()) == 'Y' || Units::At(value.data()) == 'N');
+  const TUnitView<Units> units(value);
+  const bool flag = units.size() == 1 && (units[0] == 'Y' || units[0] == 'N');
   return flag || IsSmallCount<Units>(value) || IsPointerValue<Units>(value) || IsKeptDate<Units>(value, TDateForms::Gedcom);
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "GedcomLine.h"
+#include "UnitView.h"
 
 namespace word_lists {
 
@@ -42,12 +43,11 @@ constexpr TPackedWord PackWord(std::string_view ascii) {
 // beyond ASCII.
 template <class Units>
 bool PackUnits(std::string_view word, TPackedWord& packed) {
-  constexpr std::size_t w = Units::kWidth;
-  const std::size_t units = word.size() / w;
-  if (units > TPackedWord::kLongest) return false;
+  const TUnitView<Units> units(word);
+  if (units.size() > TPackedWord::kLongest) return false;
   packed = {};
-  for (std::size_t i = 0; i < units; ++i) {
-    const char32_t unit = Units::At(word.data() + i * w);
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const char32_t unit = units[i];
     if (unit >= 128) return false;
     (i < 8 ? packed.high : packed.low) |= std::uint64_t{gedcom_line::Capital(unit)} << (8 * (7 - i % 8));
   }
@@ -59,21 +59,17 @@ bool PackUnits(std::string_view word, TPackedWord& packed) {
 // has no word.
 template <class Units, class OnWord>
 bool EveryWord(std::string_view value, bool commas, OnWord&& onWord) {
-  constexpr std::size_t w = Units::kWidth;
-  const std::size_t units = value.size() / w;
-  auto splits = [&](std::size_t i) {
-    const char32_t unit = Units::At(value.data() + i * w);
-    return gedcom_line::IsBlank(unit) || (commas && unit == ',');
-  };
+  const TUnitView<Units> units(value);
+  auto splits = [&](std::size_t i) { return gedcom_line::IsBlank(units[i]) || (commas && units[i] == ','); };
   bool any = false;
-  for (std::size_t i = 0; i < units;) {
+  for (std::size_t i = 0; i < units.size();) {
     if (splits(i)) {
       ++i;
       continue;
     }
     const std::size_t start = i;
-    while (i < units && !splits(i)) ++i;
-    if (!onWord(value.substr(start * w, (i - start) * w))) return false;
+    while (i < units.size() && !splits(i)) ++i;
+    if (!onWord(units.substr(start, i - start).bytes())) return false;
     any = true;
   }
   return any;
