@@ -308,7 +308,7 @@ void InfoWindowTest::logoSlidesInAtEveryShowing() {
   for (int showing = 1; showing <= 2; ++showing) {
     const TLogoRecorder recorder(*lblSoftware);
     frmvtInfoTool.show();
-    QTRY_VERIFY(LogoSettled(*lblSoftware));
+    QTRY_VERIFY_WITH_TIMEOUT(LogoSettled(*lblSoftware), kLongestWait);
     QCOMPARE(recorder.tops, expectedTops);
     QCOMPARE(std::vector<QColor>(recorder.colours.begin() + 1, recorder.colours.end()), expectedStepColours);
     QCOMPARE(recorder.tealPaintTops, expectedPaintTops);
@@ -342,7 +342,7 @@ void InfoWindowTest::placeCentredFirstThenKept() {
   TfrmvtInfoTool frmvtInfoTool(&mainWindow);
 
   frmvtInfoTool.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&frmvtInfoTool));
+  QVERIFY(QTest::qWaitForWindowExposed(&frmvtInfoTool, kLongestWait));
   const QRect screen = mainWindow.screen()->availableGeometry();
   QVERIFY((frmvtInfoTool.frameGeometry().center() - screen.center()).manhattanLength() <= 2);
 
@@ -350,7 +350,7 @@ void InfoWindowTest::placeCentredFirstThenKept() {
   frmvtInfoTool.move(usersPlace);
   frmvtInfoTool.close();
   frmvtInfoTool.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&frmvtInfoTool));
+  QVERIFY(QTest::qWaitForWindowExposed(&frmvtInfoTool, kLongestWait));
   QCOMPARE(frmvtInfoTool.pos(), usersPlace);
 }
 

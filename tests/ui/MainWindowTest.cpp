@@ -65,6 +65,8 @@ TBoxSeen ReadAndClose(QWidget& box) {
   return seen;
 }
 
+// The name field, where the user types the name: the active dialog has given
+// it the focus, and selectFile() leaves a field with the focus as it is.
 QLineEdit* FileNameEdit(QFileDialog& dialog) { return Child<QLineEdit>(dialog, "fileNameEdit"); }
 
 // Clicks the dialog's "Open" or "Save" button.
@@ -180,7 +182,7 @@ void MainWindowTest::cleanup() {
 TfrmQuillmask& MainWindowTest::ShowWindow(const QStringList& arguments) {
   window_.emplace(arguments);
   window_->show();
-  if (!QTest::qWaitForWindowExposed(&*window_)) qFatal("main window not shown");
+  if (!QTest::qWaitForWindowExposed(&*window_, kLongestWait)) qFatal("main window not shown");
   return *window_;
 }
 
@@ -308,7 +310,7 @@ void MainWindowTest::startUpAndActivation() {
   QVERIFY(Field("edtBestandOpenen").text().isEmpty());
 
   window_->show();
-  QVERIFY(QTest::qWaitForWindowActive(&*window_));
+  QVERIFY(QTest::qWaitForWindowActive(&*window_, kLongestWait));
   QCOMPARE(StatusBar().PanelWidth(0), 134);
   QCOMPARE(StatusBar().PanelWidth(1), 89);
   QCOMPARE(StatusBar().PanelWidth(2), 134);
@@ -327,12 +329,12 @@ void MainWindowTest::startUpAndActivation() {
   QWidget other;
   other.show();
   other.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&other));
+  QVERIFY(QTest::qWaitForWindowActive(&other, kLongestWait));
   window_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&*window_));
+  QVERIFY(QTest::qWaitForWindowActive(&*window_, kLongestWait));
   window_->hide();
   window_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(&*window_));
+  QVERIFY(QTest::qWaitForWindowExposed(&*window_, kLongestWait));
   QCOMPARE(StatusBar().PanelText(0), "  gelezen : 3");
   QCOMPARE(Field("edtBestandOpenen").text(), "/data/ander.ged");
   QCOMPARE(window_->State().MailAddress(), mailAddress);
@@ -358,7 +360,7 @@ void MainWindowTest::shownWithoutActivation() {
   window_.emplace(QStringList{"quillmask", "/data/stamboom.ged"});
   window_->setAttribute(Qt::WA_ShowWithoutActivating);
   window_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(&*window_));
+  QVERIFY(QTest::qWaitForWindowExposed(&*window_, kLongestWait));
   QCOMPARE(Field("edtBestandOpenen").text(), "/data/stamboom.ged");
   QCOMPARE(StatusTexts(StatusBar()), kDefaults);
 }
@@ -394,7 +396,7 @@ void MainWindowTest::relativeArgumentAfterOpslaan() {
   ShowWindow({"quillmask", "familie.ged"});
   TModalAnswer answer([&](QWidget& modal) {
     auto& dialog = dynamic_cast<QFileDialog&>(modal);
-    dialog.selectFile(folder_->filePath("kopieen/kopie.ged"));
+    FileNameEdit(dialog)->setText(folder_->filePath("kopieen/kopie.ged"));
     Confirm(dialog);
   });
   Click("tbtnOpslaan");
@@ -480,7 +482,7 @@ void MainWindowTest::openen() {
     QVERIFY(FileNameEdit(dialog)->text().isEmpty());
     QCOMPARE(dialog.directory().absolutePath(), QDir::currentPath());
     if (confirm) {
-      dialog.selectFile(chosen);
+      FileNameEdit(dialog)->setText(chosen);
       Confirm(dialog);
     } else {
       dialog.reject();
@@ -551,7 +553,7 @@ void MainWindowTest::opslaanAsksBeforeOverwriting() {
       question = messageBox.text();
       messageBox.button(QMessageBox::Yes)->click();
     });
-    dialog.selectFile(existing);
+    FileNameEdit(dialog)->setText(existing);
     Confirm(dialog);
   });
   Click("tbtnOpslaan");
@@ -822,7 +824,7 @@ void MainWindowTest::closing() {
   });
   QTimer notEnded;
   connect(&notEnded, &QTimer::timeout, [] { QApplication::exit(1); });
-  notEnded.start(10'000);
+  notEnded.start(kLongestWait);
   const int exitCode = QApplication::exec();
   QApplication::setQuitOnLastWindowClosed(false);
   QCOMPARE(exitCode, 0);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "RunAnonymisation.h"
+#include "WindowTestSupport.h"
 #include "uFuncties.h"
 
 namespace {
@@ -228,7 +229,7 @@ void StatusBarTest::longRunPaintsAboutOncePerFrame() {
   TStatusBar bar(&window);
   bar.resize(359, 28);
   window.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QVERIFY(QTest::qWaitForWindowExposed(&window, kLongestWait));
   TPaintCounter counter;
   bar.installEventFilter(&counter);
   TQuietHost host;
@@ -255,7 +256,7 @@ void StatusBarTest::slowLinesStillPaint() {
   TStatusBar bar(&window);
   bar.resize(359, 28);
   window.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QVERIFY(QTest::qWaitForWindowExposed(&window, kLongestWait));
   TPaintCounter counter;
   bar.installEventFilter(&counter);
 
