@@ -342,14 +342,20 @@ void MainWindowTest::startUpAndActivation() {
 
 // Another program holding the store locked delays the start by the one
 // budget of its store work, not by the wait of each of its operations.
+// What the machine itself takes for it is what the same start takes with the
+// store free.
 void MainWindowTest::lockedStoreDelaysTheStartByOneBudget() {
-  const TStoreLockedElsewhere lock;
-  QVERIFY(lock.IsLocked());
   QElapsedTimer timer;
   timer.start();
   ShowWindow({"quillmask", "/data/stamboom.ged"});
-  const qint64 milliseconds = timer.elapsed();
-  QVERIFY2(milliseconds < 2 * TStoreBudget::kPerAction.count(), qPrintable(QString::number(milliseconds)));
+  const qint64 free = timer.restart();
+  window_.reset();
+  const TStoreLockedElsewhere lock;
+  QVERIFY(lock.IsLocked());
+  timer.restart();
+  ShowWindow({"quillmask", "/data/stamboom.ged"});
+  const qint64 waited = timer.elapsed() - free;
+  QVERIFY2(waited < 2 * TStoreBudget::kPerAction.count(), qPrintable(QString::number(waited)));
   QCOMPARE(Field("edtBestandOpenen").text(), "/data/stamboom.ged");
   QCOMPARE(StatusTexts(StatusBar()), kDefaults);
 }
