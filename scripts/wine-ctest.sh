@@ -24,10 +24,21 @@ started=$(date +%s)
 wineboot -i </dev/null >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >/dev/null 2>&1
 wineserver -w
-# One server for the whole run, instead of one per test program, and its
+# One server for the whole run, instead of one per test program, and one
 # desktop: a test that started the desktop would hand it its output, and
-# ctest would wait for the desktop to end.
+# ctest would wait for the desktop to end. Wine closes a desktop a second
+# after the last program that used it has ended, so a command interpreter
+# that reads from this script until the run ends keeps it in use. Through
+# that interpreter a program with a window starts the desktop, and once it
+# has ended the desktop is there for the first test.
 wineserver -p </dev/null >/dev/null 2>&1
-wine explorer.exe /desktop </dev/null >/dev/null 2>&1 &
+exec 3> >(exec wine cmd.exe >/dev/null 2>&1)
+ready=$prefix/desktop-ready
+echo "start /wait rundll32.exe user32.dll,GetDesktopWindow & echo.>Z:${ready//\//\\}" >&3
+for _ in $(seq 600); do
+  [ -e "$ready" ] && break
+  sleep 0.1
+done
+[ -e "$ready" ] || { echo "Wine's desktop did not start within a minute" >&2; exit 1; }
 echo "Wine prefix ready in $(($(date +%s) - started)) s: $prefix"
-ctest --test-dir "$build" "$@"
+ctest --test-dir "$build" "$@" 3>&-

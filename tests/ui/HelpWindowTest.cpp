@@ -106,7 +106,7 @@ void HelpWindowTest::text() {
 void HelpWindowTest::textShowsWhole() {
   TfrmHelp frmHelp;
   frmHelp.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&frmHelp));
+  QVERIFY(QTest::qWaitForWindowExposed(&frmHelp, kLongestWait));
   const QPlainTextEdit* mmHelp = Child<QPlainTextEdit>(frmHelp, "mmHelp");
   QCOMPARE(mmHelp->verticalScrollBar()->maximum(), 0);
   QCOMPARE(mmHelp->horizontalScrollBar()->maximum(), 0);
@@ -152,7 +152,7 @@ void HelpWindowTest::placeCentredFirstThenKept() {
   TfrmHelp frmHelp(&mainWindow);
 
   frmHelp.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&frmHelp));
+  QVERIFY(QTest::qWaitForWindowExposed(&frmHelp, kLongestWait));
   const QRect screen = mainWindow.screen()->availableGeometry();
   QVERIFY((frmHelp.frameGeometry().center() - screen.center()).manhattanLength() <= 2);
 
@@ -160,7 +160,7 @@ void HelpWindowTest::placeCentredFirstThenKept() {
   frmHelp.move(usersPlace);
   frmHelp.close();
   frmHelp.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&frmHelp));
+  QVERIFY(QTest::qWaitForWindowExposed(&frmHelp, kLongestWait));
   QCOMPARE(frmHelp.pos(), usersPlace);
 }
 

@@ -268,16 +268,21 @@ void InfoWindowTest::readsAfreshAtEveryShowing() {
 }
 
 // Another program holding the store locked delays a showing by the one
-// budget of its store work, not by the wait of each of its nine reads.
+// budget of its store work, not by the wait of each of its nine reads. What
+// the machine itself takes for it is what a showing takes with the store free.
 void InfoWindowTest::lockedStoreDelaysAShowingByOneBudget() {
   TfrmvtInfoTool frmvtInfoTool;
-  const TStoreLockedElsewhere lock;
-  QVERIFY(lock.IsLocked());
   QElapsedTimer timer;
   timer.start();
   frmvtInfoTool.show();
-  const qint64 milliseconds = timer.elapsed();
-  QVERIFY2(milliseconds < 2 * TStoreBudget::kPerAction.count(), qPrintable(QString::number(milliseconds)));
+  const qint64 free = timer.restart();
+  frmvtInfoTool.close();
+  const TStoreLockedElsewhere lock;
+  QVERIFY(lock.IsLocked());
+  timer.restart();
+  frmvtInfoTool.show();
+  const qint64 waited = timer.elapsed() - free;
+  QVERIFY2(waited < 2 * TStoreBudget::kPerAction.count(), qPrintable(QString::number(waited)));
   QCOMPARE(Child<QLabel>(frmvtInfoTool, "lblVersieNummer")->text(), "versie ");
 }
 
@@ -308,7 +313,7 @@ void InfoWindowTest::logoSlidesInAtEveryShowing() {
   for (int showing = 1; showing <= 2; ++showing) {
     const TLogoRecorder recorder(*lblSoftware);
     frmvtInfoTool.show();
-    QTRY_VERIFY(LogoSettled(*lblSoftware));
+    QTRY_VERIFY_WITH_TIMEOUT(LogoSettled(*lblSoftware), kLongestWait);
     QCOMPARE(recorder.tops, expectedTops);
     QCOMPARE(std::vector<QColor>(recorder.colours.begin() + 1, recorder.colours.end()), expectedStepColours);
     QCOMPARE(recorder.tealPaintTops, expectedPaintTops);
@@ -342,7 +347,7 @@ void InfoWindowTest::placeCentredFirstThenKept() {
   TfrmvtInfoTool frmvtInfoTool(&mainWindow);
 
   frmvtInfoTool.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&frmvtInfoTool));
+  QVERIFY(QTest::qWaitForWindowExposed(&frmvtInfoTool, kLongestWait));
   const QRect screen = mainWindow.screen()->availableGeometry();
   QVERIFY((frmvtInfoTool.frameGeometry().center() - screen.center()).manhattanLength() <= 2);
 
@@ -350,7 +355,7 @@ void InfoWindowTest::placeCentredFirstThenKept() {
   frmvtInfoTool.move(usersPlace);
   frmvtInfoTool.close();
   frmvtInfoTool.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&frmvtInfoTool));
+  QVERIFY(QTest::qWaitForWindowExposed(&frmvtInfoTool, kLongestWait));
   QCOMPARE(frmvtInfoTool.pos(), usersPlace);
 }
 

@@ -65,6 +65,8 @@ TBoxSeen ReadAndClose(QWidget& box) {
   return seen;
 }
 
+// The name field, where the user types the name: the active dialog has given
+// it the focus, and selectFile() leaves a field with the focus as it is.
 QLineEdit* FileNameEdit(QFileDialog& dialog) { return Child<QLineEdit>(dialog, "fileNameEdit"); }
 
 // Clicks the dialog's "Open" or "Save" button.
@@ -180,7 +182,7 @@ void MainWindowTest::cleanup() {
 TfrmQuillmask& MainWindowTest::ShowWindow(const QStringList& arguments) {
   window_.emplace(arguments);
   window_->show();
-  if (!QTest::qWaitForWindowExposed(&*window_)) qFatal("main window not shown");
+  if (!QTest::qWaitForWindowExposed(&*window_, kLongestWait)) qFatal("main window not shown");
   return *window_;
 }
 
@@ -308,7 +310,7 @@ void MainWindowTest::startUpAndActivation() {
   QVERIFY(Field("edtBestandOpenen").text().isEmpty());
 
   window_->show();
-  QVERIFY(QTest::qWaitForWindowActive(&*window_));
+  QVERIFY(QTest::qWaitForWindowActive(&*window_, kLongestWait));
   QCOMPARE(StatusBar().PanelWidth(0), 134);
   QCOMPARE(StatusBar().PanelWidth(1), 89);
   QCOMPARE(StatusBar().PanelWidth(2), 134);
@@ -327,12 +329,12 @@ void MainWindowTest::startUpAndActivation() {
   QWidget other;
   other.show();
   other.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&other));
+  QVERIFY(QTest::qWaitForWindowActive(&other, kLongestWait));
   window_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&*window_));
+  QVERIFY(QTest::qWaitForWindowActive(&*window_, kLongestWait));
   window_->hide();
   window_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(&*window_));
+  QVERIFY(QTest::qWaitForWindowExposed(&*window_, kLongestWait));
   QCOMPARE(StatusBar().PanelText(0), "  gelezen : 3");
   QCOMPARE(Field("edtBestandOpenen").text(), "/data/ander.ged");
   QCOMPARE(window_->State().MailAddress(), mailAddress);
@@ -340,14 +342,20 @@ void MainWindowTest::startUpAndActivation() {
 
 // Another program holding the store locked delays the start by the one
 // budget of its store work, not by the wait of each of its operations.
+// What the machine itself takes for it is what the same start takes with the
+// store free.
 void MainWindowTest::lockedStoreDelaysTheStartByOneBudget() {
-  const TStoreLockedElsewhere lock;
-  QVERIFY(lock.IsLocked());
   QElapsedTimer timer;
   timer.start();
   ShowWindow({"quillmask", "/data/stamboom.ged"});
-  const qint64 milliseconds = timer.elapsed();
-  QVERIFY2(milliseconds < 2 * TStoreBudget::kPerAction.count(), qPrintable(QString::number(milliseconds)));
+  const qint64 free = timer.restart();
+  window_.reset();
+  const TStoreLockedElsewhere lock;
+  QVERIFY(lock.IsLocked());
+  timer.restart();
+  ShowWindow({"quillmask", "/data/stamboom.ged"});
+  const qint64 waited = timer.elapsed() - free;
+  QVERIFY2(waited < 2 * TStoreBudget::kPerAction.count(), qPrintable(QString::number(waited)));
   QCOMPARE(Field("edtBestandOpenen").text(), "/data/stamboom.ged");
   QCOMPARE(StatusTexts(StatusBar()), kDefaults);
 }
@@ -358,7 +366,7 @@ void MainWindowTest::shownWithoutActivation() {
   window_.emplace(QStringList{"quillmask", "/data/stamboom.ged"});
   window_->setAttribute(Qt::WA_ShowWithoutActivating);
   window_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(&*window_));
+  QVERIFY(QTest::qWaitForWindowExposed(&*window_, kLongestWait));
   QCOMPARE(Field("edtBestandOpenen").text(), "/data/stamboom.ged");
   QCOMPARE(StatusTexts(StatusBar()), kDefaults);
 }
@@ -394,7 +402,7 @@ void MainWindowTest::relativeArgumentAfterOpslaan() {
   ShowWindow({"quillmask", "familie.ged"});
   TModalAnswer answer([&](QWidget& modal) {
     auto& dialog = dynamic_cast<QFileDialog&>(modal);
-    dialog.selectFile(folder_->filePath("kopieen/kopie.ged"));
+    FileNameEdit(dialog)->setText(folder_->filePath("kopieen/kopie.ged"));
     Confirm(dialog);
   });
   Click("tbtnOpslaan");
@@ -480,7 +488,7 @@ void MainWindowTest::openen() {
     QVERIFY(FileNameEdit(dialog)->text().isEmpty());
     QCOMPARE(dialog.directory().absolutePath(), QDir::currentPath());
     if (confirm) {
-      dialog.selectFile(chosen);
+      FileNameEdit(dialog)->setText(chosen);
       Confirm(dialog);
     } else {
       dialog.reject();
@@ -551,7 +559,7 @@ void MainWindowTest::opslaanAsksBeforeOverwriting() {
       question = messageBox.text();
       messageBox.button(QMessageBox::Yes)->click();
     });
-    dialog.selectFile(existing);
+    FileNameEdit(dialog)->setText(existing);
     Confirm(dialog);
   });
   Click("tbtnOpslaan");
@@ -822,7 +830,7 @@ void MainWindowTest::closing() {
   });
   QTimer notEnded;
   connect(&notEnded, &QTimer::timeout, [] { QApplication::exit(1); });
-  notEnded.start(10'000);
+  notEnded.start(kLongestWait);
   const int exitCode = QApplication::exec();
   QApplication::setQuitOnLastWindowClosed(false);
   QCOMPARE(exitCode, 0);

@@ -138,7 +138,7 @@ void PopupMenuTest::cleanup() {
 TfrmQuillmask& PopupMenuTest::ShowWindow(const QStringList& arguments) {
   window_.emplace(arguments);
   window_->show();
-  if (!QTest::qWaitForWindowActive(&*window_)) qFatal("main window not active");
+  if (!QTest::qWaitForWindowActive(&*window_, kLongestWait)) qFatal("main window not active");
   return *window_;
 }
 
@@ -161,7 +161,7 @@ void PopupMenuTest::startUpCreatesHelpThenInfo() {
   QVERIFY(!frmHelp->isVisible());
   QVERIFY(!frmvtInfoTool->isVisible());
   window_->show();
-  QVERIFY(QTest::qWaitForWindowActive(&*window_));
+  QVERIFY(QTest::qWaitForWindowActive(&*window_, kLongestWait));
   QVERIFY(!frmHelp->isVisible());
   QVERIFY(!frmvtInfoTool->isVisible());
 }
@@ -212,7 +212,7 @@ void PopupMenuTest::menuItems() {
   TMenuItemRecorder recorder;
   Menu().setStyle(&recorder);
   Menu().popup(window.mapToGlobal(QPoint(20, 60)));
-  QVERIFY(QTest::qWaitForWindowExposed(&Menu()));
+  QVERIFY(QTest::qWaitForWindowExposed(&Menu(), kLongestWait));
   recorder.drawn.clear();
   Menu().grab();
   Menu().close();
@@ -282,7 +282,7 @@ void PopupMenuTest::addressKeys() {
     handedOver += QString::fromStdString(key == Qt::Key_F10 ? ReadMailAddress() : ReadHomepageAddress());
   }
   window_->show();
-  QVERIFY(QTest::qWaitForWindowActive(&*window_));
+  QVERIFY(QTest::qWaitForWindowActive(&*window_, kLongestWait));
   TRecordedRequests recorded;
 
   PressKey(*window_, Qt::Key(key));
@@ -333,7 +333,7 @@ void PopupMenuTest::windowKeys() {
     QCOMPARE(opened, expected);
     QVERIFY(visibleWhileOpen);
     QVERIFY(!expected->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, kLongestWait));
     QCOMPARE(StatusTexts(StatusBar()), statusAfterRun);
     QCOMPARE(Child<QLineEdit>(window, "edtBestandOpenen")->text(), "/data/ander.ged");
     QCOMPARE(window_->State().MailAddress(), mailAddress);
@@ -379,7 +379,7 @@ void PopupMenuTest::keysWhileWindowOpen() {
   QCOMPARE(HandedOver(recorded), QStringList{});
 
   // Back in the main window, the keys work again.
-  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QVERIFY(QTest::qWaitForWindowActive(&window, kLongestWait));
   PressKey(window, Qt::Key_F11);
   QCOMPARE(HandedOver(recorded), QStringList{QString::fromStdString(window_->State().HomepageAddress())});
 }
@@ -391,7 +391,7 @@ void PopupMenuTest::thoroughChoiceKeptAcrossStarts() {
   const auto item = [this](const char* name) { return Child<QAction>(*window_, name); };
   const auto choose = [this, &item](const char* name) {
     Menu().popup(window_->mapToGlobal(QPoint(20, 60)));
-    QVERIFY(QTest::qWaitForWindowExposed(&Menu()));
+    QVERIFY(QTest::qWaitForWindowExposed(&Menu(), kLongestWait));
     QTest::mouseClick(&Menu(), Qt::LeftButton, {}, Menu().actionGeometry(item(name)).center());
     QVERIFY(!Menu().isVisible());
   };

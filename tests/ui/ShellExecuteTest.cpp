@@ -17,6 +17,7 @@
 #include "ProgramInfo.h"
 #include "uShellCommands.h"
 #include "uShellExecute.h"
+#include "WindowTestSupport.h"
 
 class ShellExecuteTest : public QObject {
   Q_OBJECT
@@ -211,7 +212,7 @@ void ShellExecuteTest::desktopLauncherStartsXdgOpen() {
   LaunchOnDesktop({verb.toStdString(), text.toStdString()});
 
   const QString callFile = dir.filePath("call");
-  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(callFile), 20000);
+  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(callFile), kLongestWait);
   QVERIFY(QDir::setCurrent(previousCurrent));
   QFile call(callFile);
   QVERIFY(call.open(QIODevice::ReadOnly));
@@ -275,7 +276,7 @@ mv "$(dirname "$0")/mail.part" "$(dirname "$0")/mail"
 
   LaunchOnDesktop({"Open", address.toStdString()});
 
-  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("mail")), 10000);
+  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("mail")), kLongestWait);
   QFile mail(dir.filePath("mail"));
   QVERIFY(mail.open(QIODevice::ReadOnly));
   QCOMPARE(QString::fromUtf8(mail.readAll()), "mailto:support@example.org");

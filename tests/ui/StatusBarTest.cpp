@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "RunAnonymisation.h"
+#include "WindowTestSupport.h"
 #include "uFuncties.h"
 
 namespace {
@@ -215,7 +216,8 @@ void StatusBarTest::runShowsTheCounts() {
 }
 
 // Painting costs far more than a line: a visible bar is painted at most once
-// per display frame during a run, never once per line, but it is painted.
+// per display frame during a run, never once per line. That it is painted at
+// all shows in slowLinesStillPaint, whose run lasts long on every machine.
 void StatusBarTest::longRunPaintsAboutOncePerFrame() {
   constexpr int kLines = 200'000;
   QTemporaryDir folder;
@@ -228,19 +230,14 @@ void StatusBarTest::longRunPaintsAboutOncePerFrame() {
   TStatusBar bar(&window);
   bar.resize(359, 28);
   window.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QVERIFY(QTest::qWaitForWindowExposed(&window, kLongestWait));
   TPaintCounter counter;
   bar.installEventFilter(&counter);
   TQuietHost host;
 
-  QElapsedTimer timer;
-  timer.start();
   RunAnonymisation(input.toStdString(), folder.filePath("out.ged").toStdString(), bar, host);
 
-  const qint64 milliseconds = timer.elapsed();
   QVERIFY2(counter.paints < kLines / 100, qPrintable(QString::number(counter.paints)));
-  QVERIFY2(counter.paints >= milliseconds / kMostBetweenPaints,
-           qPrintable(QString("%1 paints in %2 ms").arg(counter.paints).arg(milliseconds)));
   QCOMPARE(bar.PanelText(0), "  gelezen : 200000");
   QCOMPARE(bar.PanelText(2), "  geschreven : 200000");
 }
@@ -255,12 +252,10 @@ void StatusBarTest::slowLinesStillPaint() {
   TStatusBar bar(&window);
   bar.resize(359, 28);
   window.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QVERIFY(QTest::qWaitForWindowExposed(&window, kLongestWait));
   TPaintCounter counter;
   bar.installEventFilter(&counter);
 
-  QElapsedTimer timer;
-  timer.start();
   for (std::uint64_t line = 1; line <= kLines; ++line) {
     bar.ShowLinesRead(line);
     const auto lineEnd = std::chrono::steady_clock::now() + kPerLine;
@@ -268,10 +263,11 @@ void StatusBarTest::slowLinesStillPaint() {
     }
     bar.ShowLinesWritten(line);
   }
-  const qint64 milliseconds = timer.elapsed();
 
-  QVERIFY2(counter.paints >= milliseconds / kMostBetweenPaints,
-           qPrintable(QString("%1 paints in %2 ms").arg(counter.paints).arg(milliseconds)));
+  // Each line lasts kPerLine by the clock, so the run lasts at least this
+  // long on every machine; a busy one only gives the bar more frames.
+  constexpr qint64 kShortestRun = kLines * kPerLine.count();
+  QVERIFY2(counter.paints >= kShortestRun / kMostBetweenPaints, qPrintable(QString::number(counter.paints)));
 }
 
 QTEST_MAIN(StatusBarTest)

@@ -1,9 +1,11 @@
 #pragma once
 // Support for the tests of the program's windows: finding a window's parts by
-// name, and answering a modal window from inside its own event loop.
+// name, answering a modal window from inside its own event loop, and how long
+// to wait for the window system.
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -26,7 +28,14 @@ inline void ClickCloseBox(QWidget& window) {
   QApplication::sendEvent(window.windowHandle(), &event);
 }
 
-// Answers the next modal window that opens, from inside its own event loop.
+// How long a test waits at most for the window system or another process,
+// in milliseconds. Only a safety net for a busy machine: every wait ends as
+// soon as what it waits for has happened.
+constexpr int kLongestWait = 60'000;
+
+// Answers the next modal window that opens, from inside its own event loop,
+// once it is the active window: only then has it given the focus to its
+// first control, as the user finds it, however fast the machine.
 class TModalAnswer {
  public:
   explicit TModalAnswer(std::function<void(QWidget&)> answer)
@@ -35,6 +44,11 @@ class TModalAnswer {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       QWidget* modal = QApplication::activeModalWidget();
       if (!modal || modal == previous_) return;
+      if (QApplication::activeWindow() != modal) {
+        if (!opened_.isValid()) opened_.start();
+        if (opened_.hasExpired(kLongestWait)) qFatal("modal window %s never active", qPrintable(modal->objectName()));
+        return;
+      }
       timer_.stop();
       answered_ = true;
       answer_(*modal);
@@ -47,5 +61,6 @@ class TModalAnswer {
   QWidget* previous_;
   std::function<void(QWidget&)> answer_;
   QTimer timer_;
+  QElapsedTimer opened_;
   bool answered_ = false;
 };
