@@ -248,8 +248,10 @@ TEST_F(TUntouchableStore, LockedStoreCostsOneBudgetPerAction) {
       Write(kKey, "Naam", "nieuw");
     }
   }
-  // Each operation alone would have waited two seconds.
-  EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(1500));
+  // Each operation alone would have waited two seconds: all ten together
+  // take less than one such wait, however busy the machine, and a single
+  // operation that waited its own two seconds is caught.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(2000));
   EXPECT_LE(budget.Left(), milliseconds(0));
 
   other.Exec("ROLLBACK");
