@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ struct TPlacesCase {
   std::vector<std::string> lines;
   const char* places;
 };
+
+// As the test's name shows it, the same in every build.
+void PrintTo(const TPlacesCase& c, std::ostream* out) { *out << c.what; }
 
 class OpenLinesPlaces : public testing::TestWithParam<TPlacesCase> {};
 
