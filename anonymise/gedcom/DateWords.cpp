@@ -105,13 +105,9 @@ constexpr auto kTable = PackedTable();
 template <class Units>
 TDateWord DateWordOf(TUnitView<Units> word) {
   // Numbers, most words of dates, are no words of the table.
-  if (word.empty() || word.size() > TPackedWord::kLongest || word[0] - '0' <= 9) return {};
+  if (word.empty() || word[0] - '0' <= 9) return {};
   TPackedWord packed;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    const char32_t unit = word[i];
-    if (unit == 0 || unit >= 128) return {};
-    (i < 8 ? packed.high : packed.low) |= std::uint64_t{gedcom_line::Capital(unit)} << (8 * (7 - i % 8));
-  }
+  if (!word_lists::PackUnits<Units>(word.bytes(), packed)) return {};
   const auto found = std::lower_bound(kTable.begin(), kTable.end(), packed,
                                       [](const TPackedEntry& entry, const TPackedWord& p) { return entry.packed < p; });
   return found != kTable.end() && found->packed == packed ? found->word : TDateWord{};

@@ -1,8 +1,9 @@
 #pragma once
 // The words of dates and times, each with its classes: the one table that
-// every reading of dates (GedcomDates.h) looks words up in. Words match in
-// any letter case; a word longer than 16 units, or with a NUL or a unit
-// beyond ASCII, is none of them.
+// every reading of dates (GedcomDates.h) looks words up in. Words are packed
+// and match as the words of every other list do (WordLists.h): in any letter
+// case; a word longer than 16 units, or with a unit beyond ASCII, is none of
+// them.
 
 #include <cstdint>
 

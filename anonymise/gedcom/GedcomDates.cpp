@@ -329,8 +329,7 @@ TDateReading ReadCommonDate(TUnitView<Units> value, std::string* yearOnly) {
 namespace gedcom_dates {
 
 template <class Units>
-bool IsKeptByWords(std::string_view value, bool freeForms) {
-  const TDateForms forms = freeForms ? TDateForms::Free : TDateForms::Gedcom;
+bool IsKeptByWords(std::string_view value, TDateForms forms) {
   bool digit = false;
   for (TWords<Units> words(TUnitView<Units>(value), forms == TDateForms::Free); !words.AtEnd(); words.Skip()) {
     const TUnitView<Units> word = words.Peek();
@@ -373,9 +372,9 @@ TDateReading ReadGedcomDate(std::string_view value, std::string* yearOnly) {
   return ReadCommonDate(TUnitView<Units>(value), yearOnly);
 }
 
-template bool gedcom_dates::IsKeptByWords<TByteUnits>(std::string_view, bool);
-template bool gedcom_dates::IsKeptByWords<TUtf16Units<false>>(std::string_view, bool);
-template bool gedcom_dates::IsKeptByWords<TUtf16Units<true>>(std::string_view, bool);
+template bool gedcom_dates::IsKeptByWords<TByteUnits>(std::string_view, TDateForms);
+template bool gedcom_dates::IsKeptByWords<TUtf16Units<false>>(std::string_view, TDateForms);
+template bool gedcom_dates::IsKeptByWords<TUtf16Units<true>>(std::string_view, TDateForms);
 template TDateReading gedcom_dates::ReadByGrammar<TByteUnits>(std::string_view, std::string*);
 template TDateReading gedcom_dates::ReadByGrammar<TUtf16Units<false>>(std::string_view, std::string*);
 template TDateReading gedcom_dates::ReadByGrammar<TUtf16Units<true>>(std::string_view, std::string*);

@@ -164,10 +164,11 @@ bool IsCommonDate(std::string_view value) {
 // IsKeptDate word by word, in the free forms or in GEDCOM's, for the values
 // that IsCommonDate leaves; the same answer for those too.
 template <class Units>
-bool IsKeptByWords(std::string_view value, bool freeForms);
+bool IsKeptByWords(std::string_view value, TDateForms forms);
 
-// ReadGedcomDate by the grammar alone, which it leaves the values of
-// IsCommonDate to read at once; the same answer for those too.
+// ReadGedcomDate by the grammar alone. ReadGedcomDate reads the values that
+// IsCommonDate takes at once and leaves the rest to this, which gives the
+// same answer for those too.
 template <class Units>
 TDateReading ReadByGrammar(std::string_view value, std::string* yearOnly = nullptr);
 
@@ -175,5 +176,5 @@ TDateReading ReadByGrammar(std::string_view value, std::string* yearOnly = nullp
 
 template <class Units>
 bool IsKeptDate(std::string_view value, TDateForms forms) {
-  return gedcom_dates::IsCommonDate<Units>(value) || gedcom_dates::IsKeptByWords<Units>(value, forms == TDateForms::Free);
+  return gedcom_dates::IsCommonDate<Units>(value) || gedcom_dates::IsKeptByWords<Units>(value, forms);
 }

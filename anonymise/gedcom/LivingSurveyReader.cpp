@@ -5,11 +5,18 @@
 #include "CodeUnits.h"
 #include "GedcomDates.h"
 
+namespace {
+
+// The tags whose lines tell whether someone may be alive.
+constexpr std::uint64_t kDeath = PackedTag("DEAT"), kBurial = PackedTag("BURI"), kCremation = PackedTag("CREM"),
+                        kHusband = PackedTag("HUSB"), kWife = PackedTag("WIFE");
+
+}  // namespace
+
 // What a line tells of its record: a person's end of life right below the
 // record's line, a family's spouses, and a date outside the record's CHAN.
 template <class Units>
 void TLivingSurveyReader::ReadLine(std::string_view line) {
-  using namespace tree_tags;
   if (lines_.Ended()) return;
   TOpenLines::TRead read;
   lines_.Read<Units>(line, read);
@@ -26,7 +33,8 @@ void TLivingSurveyReader::ReadLine(std::string_view line) {
     return;
   }
   const bool inChange = Has(place.above, TOpen::InChange);
-  lines_.Open(parts.level, TOpen::Gone | (inChange || parts.packedTag == kChange ? TOpen::InChange : TOpen::None));
+  const bool change = inChange || parts.packedTag == tree_tags::kChange;
+  lines_.Open(parts.level, TOpen::Gone | (change ? TOpen::InChange : TOpen::None));
 
   const std::uint64_t tag = parts.packedTag;
   const TRecordKind record = lines_.RecordKind();

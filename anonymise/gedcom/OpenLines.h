@@ -30,13 +30,10 @@
 
 namespace tree_tags {
 
-inline constexpr std::uint64_t kHead = PackedTag("HEAD"), kTrailer = PackedTag("TRLR"), kSour = PackedTag("SOUR"),
-                               kPlace = PackedTag("PLAC"), kForm = PackedTag("FORM"), kRomn = PackedTag("ROMN"),
-                               kFone = PackedTag("FONE"), kChar = PackedTag("CHAR"), kIndi = PackedTag("INDI"),
-                               kFam = PackedTag("FAM"), kChange = PackedTag("CHAN"), kMap = PackedTag("MAP"),
-                               kDeath = PackedTag("DEAT"), kBurial = PackedTag("BURI"),
-                               kCremation = PackedTag("CREM"), kHusband = PackedTag("HUSB"),
-                               kWife = PackedTag("WIFE");
+// The tags the tree itself tells apart; CHAN too, below which both readings
+// keep every date as it stands (TOpen::InChange).
+inline constexpr std::uint64_t kIndi = PackedTag("INDI"), kFam = PackedTag("FAM"), kTrailer = PackedTag("TRLR"),
+                               kChange = PackedTag("CHAN");
 
 }  // namespace tree_tags
 
@@ -128,9 +125,9 @@ QUILLMASK_ALWAYS_INLINE inline void TOpenLines::Read(std::string_view line, TRea
   if (ParseGedcomLine<Units>(read.gedcom, read.parts)) read.rule = RuleOf<Units>(read.parts);
 }
 
-// The level a line starts with when it is no GEDCOM line, or -1.
 namespace open_lines {
 
+// The level a line starts with when it is no GEDCOM line, or -1.
 template <class Units>
 int LeadingLevel(TUnitView<Units> line) {
   std::size_t i = 0;
@@ -167,8 +164,10 @@ inline TOpen TOpenLines::TakeOpenAbove(int level) {
   return level == 0 ? TOpen::None : level - 1 <= depth_ ? At(level - 1) : last;
 }
 
-// Only a line of level 1 stands right below the header, and only one of
-// level 2 below its SOUR.
+// A line deeper than a removed one, or a continuation of a gone value, goes.
+// Any other closes the open lines at its level and deeper; only a line of
+// level 1 stands right below the header, and only one of level 2 below its
+// SOUR. A level-0 line that is no continuation begins the next record.
 QUILLMASK_ALWAYS_INLINE inline TOpenLines::TPlace TOpenLines::Enter(const TGedcomLine& parts, TTagRule rule) {
   const int level = parts.level;
   const bool continuation = rule == TTagRule::Continuation;

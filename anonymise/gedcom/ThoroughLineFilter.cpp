@@ -13,6 +13,15 @@
 // A line that is no GEDCOM line belongs to the value of the line before it,
 // and is written as a masked continuation line of it when that value is
 // kept.
+namespace {
+
+// The tags whose lines the copy's rules tell apart, beside the tree's.
+constexpr std::uint64_t kHead = PackedTag("HEAD"), kSour = PackedTag("SOUR"), kPlace = PackedTag("PLAC"),
+                        kForm = PackedTag("FORM"), kRomn = PackedTag("ROMN"), kFone = PackedTag("FONE"),
+                        kChar = PackedTag("CHAR"), kMap = PackedTag("MAP");
+
+}  // namespace
+
 template <class Units>
 TLineVerdict TThoroughLineFilter::FilterLine(std::string_view line, bool) {
   if (lines_.Ended()) return TLineVerdict::Drop;
@@ -39,7 +48,6 @@ TLineVerdict TThoroughLineFilter::FilterLine(std::string_view line, bool) {
 // text is no part of what the rules keep.
 template <class Units>
 TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TRead& read) {
-  using namespace tree_tags;
   const TGedcomLine& parts = read.parts;
   const TTagRule rule = read.rule;
   const int level = parts.level;
@@ -53,13 +61,13 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TRead& read) {
     lines_.Remove(level);
     return TLineVerdict::Drop;
   }
-  const TOpen inChange = place.above & TOpen::InChange;
+  const bool inChange = Has(place.above, TOpen::InChange);
   if (rule == TTagRule::Continuation) {
     if (Has(place.above, TOpen::Gone)) {
       lines_.Open(level, TOpen::Gone);
       return TLineVerdict::Drop;
     }
-    lines_.Open(level, (place.parent & TOpen::InHeader) | inChange);
+    lines_.Open(level, (place.parent & TOpen::InHeader) | (place.above & TOpen::InChange));
     return parts.value.empty() && parts.canonical && read.asItStands ? TLineVerdict::Keep
                                                                      : WriteMaskedContinuation<Units>(level, parts.tag);
   }
@@ -69,7 +77,7 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TRead& read) {
   const TMask mask =
       protectedPlace && !parts.value.empty() ? TMask::Value : MaskOf<Units>(rule, level, parts.value, parent);
   TOpen open = mask != TMask::None || parts.value.empty() ? TOpen::Gone : TOpen::None;
-  if (Has(place.above, TOpen::InChange) || tag == kChange) open |= TOpen::InChange;
+  if (inChange || tag == tree_tags::kChange) open |= TOpen::InChange;
   if (Has(parent, TOpen::InHeader) || (level == 0 && tag == kHead)) open |= TOpen::InHeader;
   if (level == 0 && tag == kHead) open |= TOpen::UnderHead;
   if (Has(parent, TOpen::UnderHead) && tag == kSour) open |= TOpen::UnderProgram;
@@ -85,7 +93,7 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TRead& read) {
   // A date of a protected record keeps its years only: a DATE's value, or a
   // date kept as a program's own value; none below a CHAN.
   const bool protectedDate =
-      protecting_ && !Has(place.above, TOpen::InChange) && !parts.value.empty() &&
+      protecting_ && !inChange && !parts.value.empty() &&
       (rule == TTagRule::Date ||
        (rule == TTagRule::ProgramsOwn && mask == TMask::None && IsKeptDate<Units>(parts.value, TDateForms::Gedcom)));
   if (protectedDate) return KeepYearsOnly<Units>(read);

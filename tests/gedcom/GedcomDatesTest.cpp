@@ -149,6 +149,16 @@ TEST(Dates, NoUnitBeyondAsciiSpellsAMonth) {
   EXPECT_FALSE(IsKeptDate<TByteUnits>("12 M\xc3\xa4R 1900", TDateForms::Free));
 }
 
+// A NUL after a word's letters is read as every list reads its words
+// (WordLists.h): as nothing, so that such a date is kept as it always was.
+TEST(Dates, NulAfterAWordIsNoPartOfIt) {
+  using namespace std::string_view_literals;
+  EXPECT_TRUE(IsKeptDate<TByteUnits>("12 MAR\0 1901"sv, TDateForms::Free));
+  EXPECT_TRUE(IsKeptDate<TByteUnits>("ABT\0 1901"sv, TDateForms::Gedcom));
+  EXPECT_TRUE(IsTime<TByteUnits>("10:04 Z\0"sv));
+  EXPECT_FALSE(IsKeptDate<TByteUnits>("12 M\0AR 1901"sv, TDateForms::Free));
+}
+
 TEST(Times, AreClockTimesWithTheirMarksAndZones) {
   for (const char* time : {"10:04", "10:04:11", "10:04 PM", "10:04 p.m.", "23:15:00.5 Z", "10:04:11 GMT+2.0"}) {
     EXPECT_TRUE(IsTime<TByteUnits>(time)) << time;
@@ -175,8 +185,8 @@ TEST(DatesInTheCorpus, CommonDatesReadAsByTheirWords) {
       if (!ParseGedcomLine<TByteUnits>(line, parts) || !gedcom_dates::IsCommonDate<TByteUnits>(parts.value)) continue;
       ++common;
       SCOPED_TRACE(std::string(parts.value));
-      EXPECT_TRUE(gedcom_dates::IsKeptByWords<TByteUnits>(parts.value, false));
-      EXPECT_TRUE(gedcom_dates::IsKeptByWords<TByteUnits>(parts.value, true));
+      EXPECT_TRUE(gedcom_dates::IsKeptByWords<TByteUnits>(parts.value, TDateForms::Gedcom));
+      EXPECT_TRUE(gedcom_dates::IsKeptByWords<TByteUnits>(parts.value, TDateForms::Free));
       std::string fast, byWords;
       const TDateReading reading = ReadGedcomDate<TByteUnits>(parts.value, &fast);
       const TDateReading byGrammar = gedcom_dates::ReadByGrammar<TByteUnits>(parts.value, &byWords);

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPlacesCase{"a line with a level that is no GEDCOM line takes the deeper lines along",
                     {"0 @I1@ INDI", "1 BIRT", "1 garbage here ~", "2 DATE 1900", "1 SEX M"},
                     "0 0 - - 0"},
-        TPlacesCase{"byte order marks are read past on every line",
+        TPlacesCase{"a later byte order mark is junk, read past too",
                     {"\xef\xbb\xbf" "0 HEAD", "\xef\xbb\xbf" "0 @I1@ INDI"},
                     "0 1"},
         TPlacesCase{"nothing after the trailer", {"0 HEAD", "0 TRLR", "0 @I1@ INDI", "1 NAME x"}, "0 1 end end"}),
