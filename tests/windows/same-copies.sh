@@ -33,25 +33,45 @@ number_identifiers() {
 }
 
 compared=0 failed=0
-# Compares what both sides left; $1 says which run it was.
-compare() {
+# Whether both sides left the same.
+same() {
   number_identifiers "$work/linux.ged" "$work/windows.ged"
   for part in ged err status; do
+    cmp -s "$work/linux.$part" "$work/windows.$part" || return 1
+  done
+}
+# Compares what both sides left; $1 says which run it was.
+compare() {
+  same && { compared=$((compared + 1)); return; }
+  for part in ged err status; do
     if ! cmp -s "$work/linux.$part" "$work/windows.$part"; then
-      echo "differs ($1, $part)"
+      echo "differs ($1, $part): Linux status $(cat "$work/linux.status"), Windows status $(cat "$work/windows.status")"
+      [ "$part" = err ] || [ ! -s "$work/windows.err" ] || head -c 400 "$work/windows.err"
       failed=$((failed + 1))
     fi
   done
   compared=$((compared + 1))
 }
-while IFS= read -r -d '' file; do
-  for options in "" "--thorough"; do
+# One corpus file's run on both sides: "$1" are the options, "$2" the file.
+# Under Wine on a busy machine, a Windows run was once seen to end without a
+# word and with another status, and never again: a run that differs is made
+# again once, said in the log, and a difference that comes back counts.
+copy_both() {
+  local attempt
+  for attempt in 1 2; do
     rm -f "$work"/*.ged
-    # shellcheck disable=SC2086 # options is one word or none
-    run linux "$linux" -q $options -- "$file" "$work/linux.ged"
+    # shellcheck disable=SC2086 # the options are one word or none
+    run linux "$linux" -q $1 -- "$2" "$work/linux.ged"
     # Wine's Z: drive is Linux's root.
     # shellcheck disable=SC2086
-    run windows wine "$windows" -q $options -- "Z:$file" "Z:$work/windows.ged"
+    run windows wine "$windows" -q $1 -- "Z:$2" "Z:$work/windows.ged"
+    same && return
+    [ "$attempt" = 2 ] || echo "differed once, made again (${1:-default}: $2): Windows status $(cat "$work/windows.status")"
+  done
+}
+while IFS= read -r -d '' file; do
+  for options in "" "--thorough"; do
+    copy_both "$options" "$file"
     compare "${options:-default}: $file"
   done
   # Standard streams in binary mode: not a CR added, not a byte lost at a Ctrl-Z.
