@@ -125,6 +125,49 @@ TEST(LivingPeople, FamiliesBeforeTheirPeopleLivingAndDeadMixed) {
   }
 }
 
+// What someone who knows that a year has three or four digits might write
+// into a living person's record to keep a day, a month or a word: every such
+// date still keeps its years only, or nothing, and the person stays
+// protected.
+struct TProtectedDateCase {
+  const char* name;
+  std::string line, written;
+  friend void PrintTo(const TProtectedDateCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ProtectedDates : public testing::TestWithParam<TProtectedDateCase> {};
+
+TEST_P(ProtectedDates, KeepTheirYearsOnly) {
+  const TProtectedDateCase& c = GetParam();
+  EXPECT_EQ(Thorough(Text({"0 @I1@ INDI", "1 RESI", "2 PLAC Zwolle", c.line, "0 TRLR"})),
+            Text({"0 @I1@ INDI", "1 RESI", "2 PLAC ******", c.written, "0 TRLR"}));
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProtectedDates,
+    testing::Values(
+        TProtectedDateCase{"DayAndMonthWithTwoDigits", "2 DATE 12 MAR 61", "2 DATE (******)"},
+        TProtectedDateCase{"MonthAndDay", "2 DATE MAR 12", "2 DATE (******)"},
+        TProtectedDateCase{"QualifiedTwoDigits", "2 DATE ABT 85", "2 DATE (******)"},
+        TProtectedDateCase{"DualYearOfOneDigit", "2 DATE 12 MAR 1750/5", "2 DATE (******)"},
+        TProtectedDateCase{"NulAfterTheMonth", "2 DATE 12 MAR\0 1961"s, "2 DATE 1961"},
+        TProtectedDateCase{"NameBehindANul", "2 DATE 12 MAR\0Smit 1961"s, "2 DATE (******)"},
+        TProtectedDateCase{"ProgramsOwnDateWithTwoDigits", "1 _DOB 12 MAR 61", "1 _DOB ******"},
+        TProtectedDateCase{"ProgramsOwnTwoDigits", "1 _DOB 61", "1 _DOB ******"},
+        TProtectedDateCase{"ProgramsOwnDualYear", "1 _DOB 1750/5", "1 _DOB ******"}),
+    [](const testing::TestParamInfo<TProtectedDateCase>& param) { return param.param.name; });
+
+// A year cut short ("197" for the 1970s) still reads as a year of three
+// digits, more than 110 years ago, and so passes a living person as dead,
+// keeping their exact dates and places. Disabled until who may be alive is
+// judged by all of a record's evidence, which is to mend it.
+TEST(LivingPeople, DISABLED_CutYearDoesNotPassALivingPersonAsDead) {
+  EXPECT_EQ(Thorough(Text({"0 @I1@ INDI", "1 RESI", "2 PLAC Zwolle", "2 DATE 1 SEP 197", "0 TRLR"})),
+            Text({"0 @I1@ INDI", "1 RESI", "2 PLAC ******", "2 DATE 197", "0 TRLR"}));
+}
+
 // A date that cannot be read, and the lines that continue a date or place.
 TEST(LivingPeople, DatesThatCannotBeReadAndWhatContinuesThem) {
   const Lines input = {"0 @I1@ INDI", "1 BIRT", "2 DATE 12 MAR", "3 CONC 1961", "2 PLAC Zwolle,", "3 CONC Dorpsstraat 3",
