@@ -1,7 +1,8 @@
-// The one reader of dates: TWords splits a value into its words, DateWordOf
-// (DateWords.h) tells what each word of the table is and the shapes below
-// what a number is; IsKeptByWords asks of every word whether a date may be
-// kept with it, TGrammarReader reads the words by GEDCOM's grammar.
+// The one reader of dates: TWords (WordLists.h) splits a value into its
+// words, DateWordOf (DateWords.h) tells what each word of the table is and
+// the shapes below what a number is; IsKeptByWords asks of every word
+// whether a date may be kept with it, TGrammarReader reads the words by
+// GEDCOM's grammar.
 
 #include "GedcomDates.h"
 
@@ -9,65 +10,18 @@
 #include <cstddef>
 
 #include "DateWords.h"
+#include "Digits.h"
 #include "GedcomLine.h"
 #include "UnitView.h"
+#include "WordLists.h"
 
 namespace {
 
 using namespace date_words;
-
-// ---- The words of a value ----
-
-// The words of a value one after another, split at blanks and, asked, at
-// commas too; every question about a date reads its words here.
-template <class Units>
-class TWords {
- public:
-  TWords(TUnitView<Units> value, bool commas) : value_(value), commas_(commas) { Find(0); }
-
-  // The next word, or an empty view at the end.
-  TUnitView<Units> Peek() const { return value_.substr(start_, end_ - start_); }
-  bool AtEnd() const { return start_ == end_; }
-  void Skip() { Find(end_); }
-  // The words after the next one.
-  TWords Next() const {
-    TWords next = *this;
-    next.Skip();
-    return next;
-  }
-  // The rest of the value, from its next word.
-  TUnitView<Units> Rest() const { return value_.substr(start_); }
-
- private:
-  bool Splits(char32_t unit) const { return gedcom_line::IsBlank(unit) || (commas_ && unit == ','); }
-  void Find(std::size_t i) {
-    while (i < value_.size() && Splits(value_[i])) ++i;
-    start_ = i;
-    while (i < value_.size() && !Splits(value_[i])) ++i;
-    end_ = i;
-  }
-
-  TUnitView<Units> value_;
-  bool commas_;
-  std::size_t start_ = 0, end_ = 0;
-};
+using namespace digit_shapes;
+using word_lists::TWords;
 
 // ---- The shapes of numbers ----
-
-constexpr bool IsDigit(char32_t unit) { return unit - '0' <= 9; }
-
-template <class Units>
-std::size_t LeadingDigits(TUnitView<Units> word) {
-  std::size_t digits = 0;
-  while (digits < word.size() && IsDigit(word[digits])) ++digits;
-  return digits;
-}
-
-// One to maxDigits digits and nothing else.
-template <class Units>
-bool IsNumber(TUnitView<Units> word, std::size_t maxDigits) {
-  return !word.empty() && word.size() <= maxDigits && LeadingDigits(word) == word.size();
-}
 
 template <class Units>
 int NumberOf(TUnitView<Units> digits) {
@@ -111,7 +65,7 @@ template <class Units>
 bool IsKeptNumber(TUnitView<Units> word) {
   const std::size_t digits = LeadingDigits(word);
   if (digits == 0 || digits > 4) return false;
-  return digits == word.size() || (word[digits] == '/' && IsNumber(word.substr(digits + 1), 2));
+  return digits == word.size() || (word[digits] == '/' && IsDigits(word.substr(digits + 1), 2));
 }
 
 // "1st", "9th", "3e", "21ste": a day written as an ordinal.
@@ -131,7 +85,7 @@ bool IsClockTime(TUnitView<Units> word) {
     if (i == start || i - start > 2) return false;
     ++parts;
     if (i == word.size()) return parts >= 2;
-    if (word[i] == '.' && parts == 3) return IsNumber(word.substr(i + 1), 6);
+    if (word[i] == '.' && parts == 3) return IsDigits(word.substr(i + 1), 6);
     if (word[i] != ':' || parts == 3) return false;
     ++i;
   }
@@ -241,7 +195,7 @@ class TGrammarReader {
       WriteWord();
     }
     // Day and month, or month, or neither: what stands before the year.
-    if (IsNumber(words_.Peek(), 2) && IsMonth(calendar, DateWordOf(words_.Next().Peek()))) {
+    if (IsDigits(words_.Peek(), 2) && IsMonth(calendar, DateWordOf(words_.Next().Peek()))) {
       Skip();
       Skip();
     } else if (IsMonth(calendar, next_)) {
@@ -253,7 +207,7 @@ class TGrammarReader {
     const std::size_t digits = LeadingDigits(word);
     const bool dual = digits < word.size();
     if (dual && (calendar != TCalendar::Gregorian || word[digits] != '/' || word.size() != digits + 3 ||
-                 !IsNumber(word.substr(digits + 1), 2))) {
+                 !IsDigits(word.substr(digits + 1), 2))) {
       return false;
     }
     Skip();

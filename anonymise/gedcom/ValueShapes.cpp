@@ -3,6 +3,7 @@
 #include <array>
 
 #include "CodeUnits.h"
+#include "Digits.h"
 #include "GedcomLine.h"
 #include "UnitView.h"
 #include "WordLists.h"
@@ -10,6 +11,7 @@
 namespace value_shapes {
 namespace {
 
+using namespace digit_shapes;
 using word_lists::EveryWord;
 using word_lists::IsWordOf;
 using word_lists::TWordList;
@@ -34,16 +36,6 @@ constexpr TWordList kLanguages(std::array<std::string_view, 91>{
     "FRISIAN", "FLEMISH", "WELSH", "IRISH"});
 
 constexpr TWordList kVoidIdentifier(std::array<std::string_view, 1>{"VOID"});
-
-constexpr bool IsDigit(char32_t unit) { return unit >= '0' && unit <= '9'; }
-
-// The number of digits from unit first on.
-template <class Units>
-std::size_t DigitsFrom(TUnitView<Units> units, std::size_t first) {
-  std::size_t i = first;
-  while (i < units.size() && IsDigit(units[i])) ++i;
-  return i - first;
-}
 
 // A unit that may stand in a media type or a language tag.
 bool IsCodeUnit(char32_t unit) { return gedcom_line::IsTagUnit(unit) || unit == '-' || unit == '.' || unit == '+'; }
@@ -82,8 +74,7 @@ bool IsLanguageTag(TUnitView<Units> value) {
 
 template <class Units>
 bool IsPlainNumber(std::string_view value, std::size_t maxDigits) {
-  const TUnitView<Units> units(value);
-  return !units.empty() && units.size() <= maxDigits && DigitsFrom(units, 0) == units.size();
+  return IsDigits(TUnitView<Units>(value), maxDigits);
 }
 
 template <class Units>
@@ -98,7 +89,7 @@ bool IsAge(std::string_view value) {
     if (word[0] == '<' || word[0] == '>') word = word.substr(1);
     if (word.empty()) return true;
     if (IsWordOf<Units>(kAgeWords, word.bytes())) return true;
-    const std::size_t digits = DigitsFrom(word, 0);
+    const std::size_t digits = LeadingDigits(word);
     if (digits == 0 || digits > 3) return false;
     if (digits == word.size()) return true;
     const char32_t unit = gedcom_line::Capital(word[digits]);
@@ -114,7 +105,7 @@ bool IsCoordinate(std::string_view value) {
   if (first == 'N' || first == 'S' || first == 'E' || first == 'W' || first == '+' || first == '-') {
     units = units.substr(1);
   }
-  const std::size_t digits = DigitsFrom(units, 0);
+  const std::size_t digits = LeadingDigits(units);
   if (digits == 0 || digits > 3) return false;
   if (digits == units.size()) return true;
   return units[digits] == '.' && IsPlainNumber<Units>(units.substr(digits + 1).bytes(), 12);

@@ -54,25 +54,51 @@ bool PackUnits(std::string_view word, TPackedWord& packed) {
   return true;
 }
 
+// The words of a value one after another, split at blanks and, asked, at
+// commas too: every reading of a value's words splits them here.
+template <class Units>
+class TWords {
+ public:
+  TWords(TUnitView<Units> value, bool commas) : value_(value), commas_(commas) { Find(0); }
+
+  // The next word, or an empty view at the end.
+  TUnitView<Units> Peek() const { return value_.substr(start_, end_ - start_); }
+  bool AtEnd() const { return start_ == end_; }
+  void Skip() { Find(end_); }
+  // The words after the next one.
+  TWords Next() const {
+    TWords next = *this;
+    next.Skip();
+    return next;
+  }
+  // The rest of the value, from its next word.
+  TUnitView<Units> Rest() const { return value_.substr(start_); }
+
+ private:
+  bool Splits(char32_t unit) const { return gedcom_line::IsBlank(unit) || (commas_ && unit == ','); }
+  void Find(std::size_t i) {
+    while (i < value_.size() && Splits(value_[i])) ++i;
+    start_ = i;
+    while (i < value_.size() && !Splits(value_[i])) ++i;
+    end_ = i;
+  }
+
+  TUnitView<Units> value_;
+  bool commas_;
+  std::size_t start_ = 0, end_ = 0;
+};
+
 // Calls onWord(word) for each word of value, split at blanks and, with
 // commas, at commas too. False when onWord says so for a word, or when value
 // has no word.
 template <class Units, class OnWord>
 bool EveryWord(std::string_view value, bool commas, OnWord&& onWord) {
-  const TUnitView<Units> units(value);
-  auto splits = [&](std::size_t i) { return gedcom_line::IsBlank(units[i]) || (commas && units[i] == ','); };
-  bool any = false;
-  for (std::size_t i = 0; i < units.size();) {
-    if (splits(i)) {
-      ++i;
-      continue;
-    }
-    const std::size_t start = i;
-    while (i < units.size() && !splits(i)) ++i;
-    if (!onWord(units.substr(start, i - start).bytes())) return false;
-    any = true;
+  TWords<Units> words(TUnitView<Units>(value), commas);
+  if (words.AtEnd()) return false;
+  for (; !words.AtEnd(); words.Skip()) {
+    if (!onWord(words.Peek().bytes())) return false;
   }
-  return any;
+  return true;
 }
 
 // A list of words, packed and sorted when it is made.
