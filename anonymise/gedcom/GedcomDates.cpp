@@ -320,6 +320,32 @@ TDateReading ReadByGrammar(std::string_view value, std::string* yearOnly) {
 }  // namespace gedcom_dates
 
 template <class Units>
+bool FreeFormYears(std::string_view value, std::string& years) {
+  years.clear();
+  if (!IsKeptDate<Units>(value, TDateForms::Free)) return false;
+  const TUnitView<Units> units(value);
+  int first = 0, last = 0;
+  bool found = false;
+  for (std::size_t i = 0; i < units.size();) {
+    const std::size_t digits = LeadingDigits(units.substr(i));
+    if (digits == 0) {
+      ++i;
+      continue;
+    }
+    if (IsYear(digits, false, TCalendar::Gregorian)) {
+      const int year = NumberOf(units.substr(i, digits));
+      first = found ? std::min(first, year) : year;
+      last = found ? std::max(last, year) : year;
+      found = true;
+    }
+    i += digits;
+  }
+  if (!found) return false;
+  years = first == last ? std::to_string(first) : "BET " + std::to_string(first) + " AND " + std::to_string(last);
+  return true;
+}
+
+template <class Units>
 TDateReading ReadGedcomDate(std::string_view value, std::string* yearOnly) {
   if (!gedcom_dates::IsCommonDate<Units>(value)) return gedcom_dates::ReadByGrammar<Units>(value, yearOnly);
   if (yearOnly != nullptr) yearOnly->clear();
@@ -332,6 +358,9 @@ template bool gedcom_dates::IsKeptByWords<TUtf16Units<true>>(std::string_view, T
 template TDateReading gedcom_dates::ReadByGrammar<TByteUnits>(std::string_view, std::string*);
 template TDateReading gedcom_dates::ReadByGrammar<TUtf16Units<false>>(std::string_view, std::string*);
 template TDateReading gedcom_dates::ReadByGrammar<TUtf16Units<true>>(std::string_view, std::string*);
+template bool FreeFormYears<TByteUnits>(std::string_view, std::string&);
+template bool FreeFormYears<TUtf16Units<false>>(std::string_view, std::string&);
+template bool FreeFormYears<TUtf16Units<true>>(std::string_view, std::string&);
 template bool IsTime<TByteUnits>(std::string_view);
 template bool IsTime<TUtf16Units<false>>(std::string_view);
 template bool IsTime<TUtf16Units<true>>(std::string_view);

@@ -71,6 +71,14 @@ struct TDateReading {
 template <class Units>
 TDateReading ReadGedcomDate(std::string_view value, std::string* yearOnly = nullptr);
 
+// The years of a date kept in a free form (IsKeptDate's TDateForms::Free),
+// as a date of the grammar: its one year ("Tuesday, 9th November 1990" ->
+// "1990"), or "BET first AND last"; false when it holds no number of three
+// or four digits. Only what the copy writes: a free form is no evidence of
+// a year.
+template <class Units>
+bool FreeFormYears(std::string_view value, std::string& years);
+
 namespace gedcom_dates {
 
 // A phrase with its text masked: what a date that cannot be read becomes

@@ -1,91 +1,175 @@
 #pragma once
-// Who may still be alive, found by a first reading of the file. A person
-// (INDI record) may be alive unless the record shows otherwise: a DEAT,
-// BURI or CREM line right below it, whatever its value, or a date in the
-// record, outside its CHAN, whose latest year lies more than kLifetime years
-// before the run's year (GedcomDates.h; a date without an end, a phrase and
-// a date that cannot be read show nothing). A family (FAM record) is
-// protected when a HUSB or WIFE of it may be alive (or names no person of
-// the file), or, naming neither, when none of its own dates is that old.
-// Every other record is protected by nothing here.
+// The survey of who may still be alive: a first reading of the file
+// (LivingSurveyReader.h) tells it what each record shows, and Finish judges
+// every person by the rule of LivingRule.h, with their relatives found
+// through FAMC and FAMS and the families' HUSB, WIFE and CHIL wherever in
+// the file these stand. It then knows what the copy protects:
+//   - a person who may be alive;
+//   - a family with a spouse or child who may be alive, a privacy flag, or
+//     a person it names who is not in the file, or naming no one;
+//   - a place record (GEDCOM-L's _LOC, or any other) that a protected
+//     record's places point to, and the places such a record points to.
 //
 // Records are told apart by their place among the file's records, so that
-// both readings agree on them whatever their identifiers; a family finds
-// its people by identifier, and an identifier that several people share
-// stands for someone alive when any of them may be.
+// both readings agree on them whatever their identifiers; a link finds its
+// person or family by identifier, and an identifier that several people
+// share stands for someone alive when any of them may be.
 //
-// Memory grows with the number of people and families only: about 30 bytes
-// a person at the peak, 32 MiB or so for a million people.
+// Memory grows with the number of records and of distinct links between
+// them, never with the number of lines: a link repeated within a record is
+// kept once, and a spouse or child line that points at no one only sets a
+// flag.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "LivingRule.h"
 #include "RecordKind.h"
 
-// The people and families a second reading protects, by their place among
-// the records. Without a survey, and past the records it saw, every one.
+// The records a second reading protects.
 class TProtectedRecords {
  public:
-  bool Holds(std::uint64_t record) const { return record >= protected_.size() || protected_[record]; }
+  // Whether the record at this place among the file's records is protected:
+  // a person or family as the survey found; another record when it is a
+  // protected place. Without a survey, and past the records it saw, every
+  // person and family.
+  bool Holds(std::uint64_t record, TRecordKind kind, std::string_view xref) const;
+  // Whether pointer (in the file's code units) names a protected person or
+  // family, whose facts the lines below it may tell; without a survey, none.
+  bool PointsAtProtected(std::string_view pointer) const;
 
  private:
   friend class TLivingSurvey;
-  std::vector<bool> protected_;
+  std::vector<bool> protected_;         // people and families, by their place among the records
+  std::vector<std::uint64_t> pointed_;  // identifiers of protected people and families, sorted
+  std::vector<std::uint64_t> places_;   // identifiers of protected place records, sorted
 };
+
+// The links a survey has read, the current record's each kept once: a
+// record that repeats a link a million times keeps it once. They are made
+// distinct whenever they have doubled, so that memory stays within twice
+// the distinct links.
+template <class Link>
+class TRecordLinks {
+ public:
+  void BeginRecord() {
+    start_ = all_.size();
+    limit_ = kFirstLimit;
+  }
+  void Add(const Link& link) {
+    if (all_.size() > start_ && all_.back() == link) return;
+    all_.push_back(link);
+    if (all_.size() - start_ >= limit_) {
+      KeepDistinct();
+      limit_ = std::max(kFirstLimit, 2 * (all_.size() - start_));
+    }
+  }
+  void EndRecord() { KeepDistinct(); }
+  const std::vector<Link>& All() const { return all_; }
+  void Clear() { all_ = {}; }
+
+ private:
+  static constexpr std::size_t kFirstLimit = 64;
+
+  void KeepDistinct() {
+    const auto start = all_.begin() + static_cast<std::ptrdiff_t>(start_);
+    std::sort(start, all_.end());
+    all_.erase(std::unique(start, all_.end()), all_.end());
+  }
+
+  std::vector<Link> all_;
+  std::size_t start_ = 0, limit_ = kFirstLimit;
+};
+
+// What a level-1 line of a person or family tells.
+enum class TFact : std::uint8_t {
+  None,   // nothing of a life: its dates are no evidence (CHAN, SOUR, ordinances, links, …)
+  Event,  // an event or attribute
+  Birth,  // BIRT, CHR, BAPM
+  Death,  // DEAT, BURI, CREM, unless it says N
+};
+
+enum class TLinkRole : std::uint8_t { Spouse, Child };
 
 // What the first reading tells of each record, in the file's order.
 class TLivingSurvey {
  public:
-  static constexpr int kLifetime = 110;
-
-  explicit TLivingSurvey(int runYear) : runYear_(runYear) {}
+  // The run's year is clockYear, or the latest year of the header's and the
+  // change dates when that is later: a wrong clock cannot make the living
+  // old.
+  explicit TLivingSurvey(int clockYear) : runYear_(clockYear) {}
 
   // A new record starts; xref is its identifier in the file's code units, or
   // empty.
   void BeginRecord(TRecordKind kind, std::string_view xref);
-  // A DEAT, BURI or CREM line right below a person's record line.
-  void NoteEndOfLife() { current_.old = true; }
-  // A date of the record, outside its CHAN, by its latest year.
-  void NoteLatestYear(int year) {
-    if (runYear_ - year > kLifetime) current_.old = true;
-  }
-  // Whether no date of the record can change what it shows: a person or
-  // family has shown an end of life or an old date already, or a family
-  // named a spouse, by whom it goes.
-  bool DatesDecideNothing() const { return current_.old || current_.spouses > 0; }
-  // A HUSB or WIFE pointer of a family, in the file's code units.
-  void NoteSpouse(std::string_view pointer);
+  // A level-1 line of a person or family.
+  void BeginFact(TFact fact);
+  // A level-2 DATE of the current fact, by its latest year (kNoYear when
+  // none can be read).
+  void NoteFactDate(TYear year);
+  // A privacy flag of the current person or family.
+  void NoteFlag();
+  // A person's FAMC or FAMS, or a family's HUSB, WIFE or CHIL; pointer is
+  // the value in the file's code units, which may be no pointer at all.
+  void NoteLink(TLinkRole role, std::string_view pointer, bool isPointer);
+  // A pointer below a place, or of a _LOC line.
+  void NotePlacePointer(std::string_view pointer);
+  // A date of the header or a change, which the run's year is not before.
+  void NoteClockDate(TYear year) { runYear_ = std::max(runYear_, static_cast<int>(year)); }
 
   // The records to protect; the survey is done with.
   TProtectedRecords Finish();
 
+  int RunYear() const { return runYear_; }
+
  private:
-  struct TRecord {
-    TRecordKind kind = TRecordKind::Other;
-    std::uint64_t xrefHash = 0;
-    bool hasXref = false;
-    bool old = false;  // a person's end of life or an old date; a family's old date
-    std::uint32_t spouses = 0;
-  };
-  // Two words each: the identifier's hash, and the verdict.
   struct TPerson {
-    std::uint64_t xrefHash;
-    bool mayBeAlive;
+    std::uint64_t xrefHash = 0;
+    TLifeEvidence life;
+    bool hasXref = false;
   };
-  struct TSpouse {
-    std::uint64_t family;
-    std::uint64_t xrefHash;
+  struct TFamily {
+    std::uint64_t xrefHash = 0;
+    TYear latest = kNoYear;  // the latest of its events' dates
+    bool hasXref = false;
+    bool flagged = false;
+    bool namesSomeoneMissing = false;  // a spouse or child line that points at no one
+  };
+  // A link as read: owner is the person's or family's number among their
+  // kind, target the identifier of the family or person it names.
+  struct TLinkRead {
+    std::uint64_t target;
+    std::uint32_t owner;
+    TLinkRole role;
+    bool fromPerson;
+    auto operator<=>(const TLinkRead&) const = default;
+  };
+  // A place pointer: owner is the record's place among the records, or, for
+  // a record that is neither person nor family, its identifier's hash.
+  struct TPlaceLink {
+    std::uint64_t owner;
+    std::uint64_t target;
+    auto operator<=>(const TPlaceLink&) const = default;
   };
 
+  void EndFact();
   void EndRecord();
 
   int runYear_;
   bool inRecord_ = false;
-  TRecord current_;
+  TRecordKind kind_ = TRecordKind::Other;
+  std::uint64_t xrefHash_ = 0;
+  bool hasXref_ = false;
+  TFact fact_ = TFact::None;
+  bool factDated_ = false;
+
+  std::vector<TRecordKind> kinds_;
   std::vector<TPerson> people_;
-  std::vector<TSpouse> spouses_;
-  // Each record's protection as far as its own lines tell; a family's grows
-  // with its people's in Finish.
-  std::vector<bool> protected_;
+  std::vector<TFamily> families_;
+  TRecordLinks<TLinkRead> links_;
+  TRecordLinks<TPlaceLink> placeLinks_;       // of people and families, by record
+  TRecordLinks<TPlaceLink> otherPlaceLinks_;  // of other records, by identifier
 };

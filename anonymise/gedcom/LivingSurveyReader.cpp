@@ -1,20 +1,75 @@
 #include "LivingSurveyReader.h"
 
-#include <optional>
+#include <algorithm>
+#include <array>
 
 #include "CodeUnits.h"
 #include "GedcomDates.h"
+#include "ValueShapes.h"
+#include "WordLists.h"
 
 namespace {
 
-// The tags whose lines tell whether someone may be alive.
-constexpr std::uint64_t kDeath = PackedTag("DEAT"), kBurial = PackedTag("BURI"), kCremation = PackedTag("CREM"),
-                        kHusband = PackedTag("HUSB"), kWife = PackedTag("WIFE");
+using word_lists::TWordList;
+
+constexpr std::uint64_t kHead = PackedTag("HEAD"), kDate = PackedTag("DATE"), kCreation = PackedTag("CREA"),
+                        kPlace = PackedTag("PLAC"), kLocation = PackedTag("_LOC"), kRestriction = PackedTag("RESN"),
+                        kLiving = PackedTag("_LIVING"), kEvent = PackedTag("EVEN"), kType = PackedTag("TYPE"),
+                        kFamilyAsChild = PackedTag("FAMC"), kFamilyAsSpouse = PackedTag("FAMS"),
+                        kHusband = PackedTag("HUSB"), kWife = PackedTag("WIFE"), kChild = PackedTag("CHIL");
+
+constexpr std::array kBirths = {PackedTag("BIRT"), PackedTag("CHR"), PackedTag("BAPM")};
+constexpr std::array kDeaths = {PackedTag("DEAT"), PackedTag("BURI"), PackedTag("CREM")};
+
+// The level-1 lines of a person or family that are no event or attribute of
+// theirs: the record's changes, sources, media and links, the LDS
+// ordinances (dated by when a temple performed them, often long after a
+// death) and what only names or numbers the record.
+constexpr auto SortedTags(auto tags) {
+  std::sort(tags.begin(), tags.end());
+  return tags;
+}
+constexpr auto kNoEvents = SortedTags(std::array{
+    PackedTag("CHAN"), PackedTag("CREA"), PackedTag("SOUR"), PackedTag("OBJE"), PackedTag("NOTE"), PackedTag("SNOTE"),
+    PackedTag("ASSO"), PackedTag("ALIA"), PackedTag("ANCI"), PackedTag("DESI"), PackedTag("SUBM"), PackedTag("RESN"),
+    PackedTag("REFN"), PackedTag("RIN"), PackedTag("UID"), PackedTag("_UID"), PackedTag("EXID"), PackedTag("NAME"),
+    PackedTag("SEX"), PackedTag("FAMC"), PackedTag("FAMS"), PackedTag("HUSB"), PackedTag("WIFE"), PackedTag("CHIL"),
+    PackedTag("NCHI"), PackedTag("BAPL"), PackedTag("CONL"), PackedTag("ENDL"), PackedTag("INIL"), PackedTag("SLGC"),
+    PackedTag("SLGS")});
+
+// RESN's words that keep a record private ("locked" only keeps it from
+// being edited), and the types by which an EVEN marks someone living.
+constexpr TWordList kPrivacy(std::array<std::string_view, 2>{"CONFIDENTIAL", "PRIVACY"});
+constexpr TWordList kLivingTypes(std::array<std::string_view, 2>{"LIVING", "LVG"});
+constexpr TWordList kYes(std::array<std::string_view, 1>{"Y"});
+constexpr TWordList kNo(std::array<std::string_view, 1>{"N"});
+
+template <std::size_t N>
+bool IsOneOf(const std::array<std::uint64_t, N>& tags, std::uint64_t tag) {
+  return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
+
+template <class Units>
+bool IsPrivacyFlag(std::string_view value) {
+  bool flag = false;
+  for (word_lists::TWords<Units> words(TUnitView<Units>(value), true); !words.AtEnd(); words.Skip()) {
+    flag = flag || word_lists::IsWordOf<Units>(kPrivacy, words.Peek().bytes());
+  }
+  return flag;
+}
+
+template <class Units>
+TFact FactOf(std::uint64_t tag, std::string_view value) {
+  if (IsOneOf(kBirths, tag)) return TFact::Birth;
+  if (IsOneOf(kDeaths, tag)) return word_lists::IsWordOf<Units>(kNo, value) ? TFact::None : TFact::Death;
+  return std::binary_search(kNoEvents.begin(), kNoEvents.end(), tag) ? TFact::None : TFact::Event;
+}
 
 }  // namespace
 
-// What a line tells of its record: a person's end of life right below the
-// record's line, a family's spouses, and a date outside the record's CHAN.
+// What a line tells of its record: a person's or family's facts and links
+// at level 1 with their dates at level 2, privacy flags, the pointers of its
+// places, and the dates of the header and of changes.
 template <class Units>
 void TLivingSurveyReader::ReadLine(std::string_view line) {
   if (lines_.Ended()) return;
@@ -27,26 +82,47 @@ void TLivingSurveyReader::ReadLine(std::string_view line) {
   const TGedcomLine& parts = read.parts;
   const TOpenLines::TPlace place = lines_.Enter(parts, read.rule);
   if (place.gone) return;
-  if (place.beginsRecord) survey_.BeginRecord(lines_.RecordKind(), parts.xref);
+  if (place.beginsRecord) {
+    survey_.BeginRecord(lines_.RecordKind(), parts.xref);
+    inHeader_ = parts.packedTag == kHead;
+  }
   if (read.rule == TTagRule::Note) {
     lines_.Remove(parts.level);
     return;
   }
-  const bool inChange = Has(place.above, TOpen::InChange);
-  const bool change = inChange || parts.packedTag == tree_tags::kChange;
-  lines_.Open(parts.level, TOpen::Gone | (change ? TOpen::InChange : TOpen::None));
-
   const std::uint64_t tag = parts.packedTag;
+  const int level = parts.level;
+  const bool inChange = Has(place.above, TOpen::InChange);
+  const bool change = inChange || tag == tree_tags::kChange;
+  lines_.Open(level, TOpen::Gone | (change ? TOpen::InChange : TOpen::None));
+  if (level <= placeLevel_) placeLevel_ = -1;
+  if (tag == kPlace && placeLevel_ < 0) placeLevel_ = level;
+  if (level <= createLevel_) createLevel_ = -1;
+  if (tag == kCreation) createLevel_ = level;
+
   const TRecordKind record = lines_.RecordKind();
-  if (record == TRecordKind::Person && parts.level == 1 && (tag == kDeath || tag == kBurial || tag == kCremation)) {
-    survey_.NoteEndOfLife();
+  const std::string_view value = parts.value;
+  const bool pointer = !value.empty() && value_shapes::IsPointerValue<Units>(value);
+  if (tag == kDate && (inChange || createLevel_ == level - 1 || (inHeader_ && level == 1))) {
+    survey_.NoteClockDate(YearOf(ReadGedcomDate<Units>(value).latestYear));
   }
-  if (record == TRecordKind::Family && parts.level == 1 && (tag == kHusband || tag == kWife)) {
-    survey_.NoteSpouse(parts.value);
-  }
-  if (record != TRecordKind::Other && read.rule == TTagRule::Date && !inChange && parts.level > 0 &&
-      !survey_.DatesDecideNothing()) {
-    if (const std::optional<int> year = ReadGedcomDate<Units>(parts.value).latestYear) survey_.NoteLatestYear(*year);
+  if (pointer && (tag == kLocation || (placeLevel_ >= 0 && level > placeLevel_))) survey_.NotePlacePointer(value);
+  if (record == TRecordKind::Other) return;
+
+  if (tag == kRestriction && IsPrivacyFlag<Units>(value)) survey_.NoteFlag();
+  if (level == 1) {
+    survey_.BeginFact(FactOf<Units>(tag, value));
+    inEvent_ = tag == kEvent;
+    if (tag == kLiving && word_lists::IsWordOf<Units>(kYes, value)) survey_.NoteFlag();
+    if (record == TRecordKind::Person && (tag == kFamilyAsChild || tag == kFamilyAsSpouse)) {
+      survey_.NoteLink(tag == kFamilyAsChild ? TLinkRole::Child : TLinkRole::Spouse, value, pointer);
+    }
+    if (record == TRecordKind::Family && (tag == kHusband || tag == kWife || tag == kChild)) {
+      survey_.NoteLink(tag == kChild ? TLinkRole::Child : TLinkRole::Spouse, value, pointer);
+    }
+  } else if (level == 2) {
+    if (tag == kDate && !inChange) survey_.NoteFactDate(YearOf(ReadGedcomDate<Units>(value).latestYear));
+    if (tag == kType && inEvent_ && word_lists::IsWordOf<Units>(kLivingTypes, value)) survey_.NoteFlag();
   }
 }
 

@@ -20,4 +20,8 @@ class TLivingSurveyReader {
  private:
   TOpenLines lines_;
   TLivingSurvey& survey_;
+  bool inHeader_ = false;  // the record is the header
+  bool inEvent_ = false;   // the level-1 line is an EVEN
+  int placeLevel_ = -1;    // the level of the open PLAC, or -1
+  int createLevel_ = -1;   // the level of the open CREA, or -1
 };

@@ -18,6 +18,7 @@ enum class TOpen : std::uint16_t {
   UnderVariant = 1 << 6,  // right below a ROMN or FONE
   Gone = 1 << 7,          // its value was masked or empty: continuation lines below it go too
   InChange = 1 << 8,      // a CHAN or below one: when the record last changed
+  Protected = 1 << 9,     // below a pointer to someone who may be alive: the copy protects their facts here too
 };
 
 constexpr TOpen operator|(TOpen a, TOpen b) {

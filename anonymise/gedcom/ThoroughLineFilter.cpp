@@ -18,7 +18,7 @@ namespace {
 // The tags whose lines the copy's rules tell apart, beside the tree's.
 constexpr std::uint64_t kHead = PackedTag("HEAD"), kSour = PackedTag("SOUR"), kPlace = PackedTag("PLAC"),
                         kForm = PackedTag("FORM"), kRomn = PackedTag("ROMN"), kFone = PackedTag("FONE"),
-                        kChar = PackedTag("CHAR"), kMap = PackedTag("MAP");
+                        kChar = PackedTag("CHAR"), kMap = PackedTag("MAP"), kPostalCode = PackedTag("_POST");
 
 }  // namespace
 
@@ -54,10 +54,9 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TRead& read) {
   const std::uint64_t tag = parts.packedTag;
   const TOpenLines::TPlace place = lines_.Enter(parts, rule);
   if (place.gone) return TLineVerdict::Drop;
-  if (place.beginsRecord) {
-    protecting_ = lines_.RecordKind() != TRecordKind::Other && protected_.Holds(lines_.Record());
-  }
-  if (rule == TTagRule::Note || (protecting_ && (tag == kMap || rule == TTagRule::Coordinate))) {
+  if (place.beginsRecord) protecting_ = protected_.Holds(lines_.Record(), lines_.RecordKind(), parts.xref);
+  const bool protecting = protecting_ || Has(place.above, TOpen::Protected);
+  if (rule == TTagRule::Note || (protecting && (tag == kMap || rule == TTagRule::Coordinate))) {
     lines_.Remove(level);
     return TLineVerdict::Drop;
   }
@@ -73,9 +72,11 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TRead& read) {
   }
 
   const TOpen parent = place.parent;
-  const bool protectedPlace = protecting_ && tag == kPlace;
+  // A protected record's places, postal codes and times of day are masked.
+  const bool protectedPlace = protecting && tag == kPlace;
+  const bool protectedValue = protecting && !inChange && (tag == kPlace || tag == kPostalCode || rule == TTagRule::Time);
   const TMask mask =
-      protectedPlace && !parts.value.empty() ? TMask::Value : MaskOf<Units>(rule, level, parts.value, parent);
+      protectedValue && !parts.value.empty() ? TMask::Value : MaskOf<Units>(rule, level, parts.value, parent);
   TOpen open = mask != TMask::None || parts.value.empty() ? TOpen::Gone : TOpen::None;
   if (inChange || tag == tree_tags::kChange) open |= TOpen::InChange;
   if (Has(parent, TOpen::InHeader) || (level == 0 && tag == kHead)) open |= TOpen::InHeader;
@@ -87,29 +88,50 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TRead& read) {
   if (tag == kPlace && !protectedPlace) open |= TOpen::UnderPlace;
   if (tag == kForm) open |= TOpen::UnderForm;
   if (tag == kRomn || tag == kFone) open |= TOpen::UnderVariant;
+  // The facts below a pointer to someone protected are theirs too (an ASSO
+  // of a witness at their baptism).
+  if (protecting ? Has(place.above, TOpen::Protected)
+                 : !parts.value.empty() && Units::At(parts.value.data()) == '@' &&
+                       value_shapes::IsPointerValue<Units>(parts.value) && protected_.PointsAtProtected(parts.value)) {
+    open |= TOpen::Protected;
+  }
   lines_.Open(level, open);
 
   if (Has(parent, TOpen::UnderHead) && tag == kChar) ReadCharacterSet<Units>(parts.value);
   // A date of a protected record keeps its years only: a DATE's value, or a
-  // date kept as a program's own value; none below a CHAN.
-  const bool protectedDate =
-      protecting_ && !inChange && !parts.value.empty() &&
-      (rule == TTagRule::Date ||
-       (rule == TTagRule::ProgramsOwn && mask == TMask::None && IsKeptDate<Units>(parts.value, TDateForms::Gedcom)));
-  if (protectedDate) return KeepYearsOnly<Units>(read);
+  // date kept as a program's own value; none below a CHAN. So does an age.
+  if (protecting && !inChange && !parts.value.empty()) {
+    if (rule == TTagRule::Date || (rule == TTagRule::ProgramsOwn && mask == TMask::None &&
+                                   IsKeptDate<Units>(parts.value, TDateForms::Gedcom))) {
+      return KeepYearsOnly<Units>(read);
+    }
+    if (rule == TTagRule::Age && mask == TMask::None) return KeepAgeInYears<Units>(read);
+  }
   return KeepOrRebuild<Units>(read, mask);
 }
 
-// The date with its years only; a DATE that cannot be read becomes a
-// masked phrase, which is a date too, and a program's own value is masked.
-// Lines that continue the date go with it.
+// The date with its years only. A DATE in a free form keeps its years as
+// a date of the grammar ("Tuesday, 9th November 1990" -> "1990"), and one
+// without a year becomes a masked phrase, which is a date too; a program's
+// own value that is no date of the grammar is masked. Lines that continue
+// the date go with it.
 template <class Units>
 TLineVerdict TThoroughLineFilter::KeepYearsOnly(const TRead& read) {
   lines_.MarkGone(read.parts.level);
   if (!ReadGedcomDate<Units>(read.parts.value, &years_).readable) {
     if (read.rule != TTagRule::Date) return KeepOrRebuild<Units>(read, TMask::Value);
-    years_ = gedcom_dates::kPhraseMask;
+    if (!FreeFormYears<Units>(read.parts.value, years_)) years_ = gedcom_dates::kPhraseMask;
   }
+  AppendUpToValue<Units>(read);
+  AppendAscii<Units>(years_);
+  return TLineVerdict::Rewrite;
+}
+
+// "60y 0m 20d" -> "60y": next to an exact date, an age to the day gives the
+// birthday.
+template <class Units>
+TLineVerdict TThoroughLineFilter::KeepAgeInYears(const TRead& read) {
+  value_shapes::AgeInYears<Units>(read.parts.value, years_);
   AppendUpToValue<Units>(read);
   AppendAscii<Units>(years_);
   return TLineVerdict::Rewrite;

@@ -64,6 +64,8 @@ class TThoroughLineFilter {
   template <class Units>
   TLineVerdict KeepYearsOnly(const TRead& read);
   template <class Units>
+  TLineVerdict KeepAgeInYears(const TRead& read);
+  template <class Units>
   void AppendLineStart(const TGedcomLine& parts);
   template <class Units>
   void AppendUpToValue(const TRead& read);
@@ -87,6 +89,6 @@ class TThoroughLineFilter {
   TTextEncoding encoding_ = TTextEncoding::Unknown;
   bool encodingMarked_ = false;  // by a byte order mark, which the CHAR line cannot overrule
   TProtectedRecords protected_;
-  bool protecting_ = false;  // the record is a protected person's or family's
-  std::string years_;        // a protected date, with its years only, in ASCII
+  bool protecting_ = false;  // the record is protected (TProtectedRecords::Holds)
+  std::string years_;        // a protected date or age, with its years only, in ASCII
 };

@@ -98,6 +98,27 @@ bool IsAge(std::string_view value) {
 }
 
 template <class Units>
+void AgeInYears(std::string_view age, std::string& years) {
+  years.clear();
+  std::string bound, kept;
+  for (word_lists::TWords<Units> words(TUnitView<Units>(age), false); !words.AtEnd(); words.Skip()) {
+    TUnitView<Units> word = words.Peek();
+    if (word[0] == '<' || word[0] == '>') {
+      if (bound.empty()) bound = static_cast<char>(word[0]);
+      word = word.substr(1);
+    }
+    const std::size_t digits = LeadingDigits(word);
+    const bool inYears = digits > 0 && (digits == word.size() || gedcom_line::Capital(word[digits]) == 'Y');
+    if (!inYears && (digits > 0 || word.empty())) continue;
+    if (!kept.empty()) kept += ' ';
+    for (std::size_t i = 0; i < (inYears ? digits : word.size()); ++i) kept += static_cast<char>(word[i]);
+    if (inYears) kept += 'y';
+  }
+  if (kept.empty()) kept = "0y";
+  years = bound.empty() ? kept : bound + " " + kept;
+}
+
+template <class Units>
 bool IsCoordinate(std::string_view value) {
   TUnitView<Units> units(value);
   if (units.empty()) return false;
@@ -154,6 +175,7 @@ bool IsPlainIdentifier(std::string_view pointer) {
   template bool IsPlainNumber<Units>(std::string_view, std::size_t);        \
   template bool IsSmallCount<Units>(std::string_view);                      \
   template bool IsAge<Units>(std::string_view);                             \
+  template void AgeInYears<Units>(std::string_view, std::string&);          \
   template bool IsCoordinate<Units>(std::string_view);                      \
   template bool IsMediaType<Units>(std::string_view);                       \
   template bool IsLanguage<Units>(std::string_view);                        \

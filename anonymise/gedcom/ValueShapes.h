@@ -7,6 +7,7 @@
 // place's. Defined for the code units of CodeUnits.h.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "GedcomLine.h"
@@ -25,6 +26,11 @@ bool IsSmallCount(std::string_view value);
 // "42y", "< 8y 3m 2d", ">70", "CHILD", "45": an age in GEDCOM's syntax.
 template <class Units>
 bool IsAge(std::string_view value);
+
+// An age (IsAge) with its years only, in ASCII: "60y 0m 20d" -> "60y",
+// "< 3m" -> "0y"; its words (CHILD, INFANT, STILLBORN) as they stand.
+template <class Units>
+void AgeInYears(std::string_view age, std::string& years);
 
 // "N52.5123", "W4.25", "-4.25": a latitude or longitude.
 template <class Units>
