@@ -98,9 +98,10 @@ enum class TLinkRole : std::uint8_t { Spouse, Child };
 class TLivingSurvey {
  public:
   // The run's year is clockYear, or the latest year of the header's and the
-  // change dates when that is later: a wrong clock cannot make the living
-  // old.
-  explicit TLivingSurvey(int clockYear) : runYear_(clockYear) {}
+  // change dates when that is later, as a clock may be behind. A date after
+  // the clock's next year is no evidence: a change typed "2202" would
+  // otherwise make every living person old.
+  explicit TLivingSurvey(int clockYear) : clockYear_(clockYear), runYear_(clockYear) {}
 
   // A new record starts; xref is its identifier in the file's code units, or
   // empty.
@@ -118,12 +119,12 @@ class TLivingSurvey {
   // A pointer below a place, or of a _LOC line.
   void NotePlacePointer(std::string_view pointer);
   // A date of the header or a change, which the run's year is not before.
-  void NoteClockDate(TYear year) { runYear_ = std::max(runYear_, static_cast<int>(year)); }
+  void NoteClockDate(TYear year) {
+    if (year <= clockYear_ + 1) runYear_ = std::max(runYear_, static_cast<int>(year));
+  }
 
   // The records to protect; the survey is done with.
   TProtectedRecords Finish();
-
-  int RunYear() const { return runYear_; }
 
  private:
   struct TPerson {
@@ -158,7 +159,7 @@ class TLivingSurvey {
   void EndFact();
   void EndRecord();
 
-  int runYear_;
+  int clockYear_, runYear_;
   bool inRecord_ = false;
   TRecordKind kind_ = TRecordKind::Other;
   std::uint64_t xrefHash_ = 0;

@@ -252,7 +252,7 @@ TEST(Cli, ThoroughRunProtectsThoseWhoMayBeAliveByTheClocksYear) {
   TTempFolder folder;
   const int year = static_cast<int>(
       std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())}.year());
-  const std::string old = std::to_string(year - 111), young = std::to_string(year - 109);
+  const std::string old = std::to_string(year - 121), young = std::to_string(year - 119);
   const std::string gedcom = "0 HEAD\n0 @F1@ FAM\n1 HUSB @I2@\n1 MARR\n2 DATE 4 JUN " + young +
                              "\n2 PLAC Kampen\n0 @I1@ INDI\n1 BIRT\n2 DATE 12 MAR " + old +
                              "\n2 PLAC Zwolle\n0 @I2@ INDI\n1 BIRT\n2 DATE 12 MAR " + young +

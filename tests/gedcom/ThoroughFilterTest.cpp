@@ -58,7 +58,7 @@ const Lines kSafeShapes = {
     "4 LATI N52.5125", "4 LONG E6.0944", "1 CHR", "2 DATE 9-11-1841", "1 BAPM", "2 DATE omstreeks 3 mei 1850",
     "1 DEAT", "2 DATE BET 1 JAN 1900 AND 5 MAY 1901", "2 AGE 42y 3m", "1 BURI", "2 DATE @#DJULIAN@ 3 MAR 1700",
     "2 AGE < 1y", "1 CREM", "2 SDATE 1841-11-09", "2 AGE STILLBORN", "1 NCHI 3", "1 FAMC @F1@", "2 PEDI birth",
-    "2 STAT proven", "1 RESN confidential, locked", "1 SOUR @S1@", "2 QUAY 3", "2 EVEN BIRT", "3 ROLE CHIL",
+    "2 STAT proven", "1 RESN locked", "1 SOUR @S1@", "2 QUAY 3", "2 EVEN BIRT", "3 ROLE CHIL",
     "1 OBJE", "2 FILE", "3 FORM jpg", "4 MEDI photo", "4 TYPE photo", "2 MIME image/jpeg", "1 LANG nl-NL",
     "1 LANG English", "1 MARR Y", "1 ADOP", "2 DATE abt. 1066 or 1094", "2 DATE 1322?", "2 DATE INT 1900", "1 NO DIV", "1 _PRIM Y", "1 _UPD 12 JUN 2015 10:04:11 GMT+2.0", "1 _CNT 12",
     "1 _PHOTO @M12@"};
@@ -272,13 +272,13 @@ INSTANTIATE_TEST_SUITE_P(
                            "1 _JABBERID kees@jabber.example", "1 _SKYPEID kees.bos", "1 _ADDR Molenweg 3",
                            "1 _PHON 0612345678", "1 _WITN Lies Mulder", "1 _SOMETHING_NEW Kees", "2 CONT Bos",
                            "1 _GODP Jan", "1 _UPD 12 MAR 2020 10:04:11", "1 _DATE ABT @#DJULIAN@ 1700",
-                           "1 _PRIM Y", "1 _CNT 3", "1 _REF @I2@", "1 _MILT", "2 DATE 1914", "0 TRLR"}),
+                           "1 _PRIM Y", "1 _CNT 3", "1 _REF @I2@", "1 _MILT", "2 DATE 1914", "1 DEAT Y", "0 TRLR"}),
                   {"0 HEAD", "0 @I1@ INDI", "1 _EMAIL ******", "1 _LINK ******", "1 OBJE", "2 _FILE ******",
                    "1 URL ******", "1 _URL ******", "1 _NAME ++++++ /******/", "1 AKA ++++++ /******/",
                    "1 _PHOTO @M1@", "1 _SCBK ******", "1 _JABBERID ******", "1 _SKYPEID ******", "1 _ADDR ******",
                    "1 _PHON ******", "1 _WITN ******", "1 _SOMETHING_NEW ******", "1 _GODP ******",
                    "1 _UPD 12 MAR 2020 10:04:11", "1 _DATE ABT @#DJULIAN@ 1700", "1 _PRIM Y", "1 _CNT 3",
-                   "1 _REF @I2@", "1 _MILT", "2 DATE 1914", "0 TRLR"},
+                   "1 _REF @I2@", "1 _MILT", "2 DATE 1914", "1 DEAT Y", "0 TRLR"},
                   {"Kees", "Bos", "bos", "Lies", "Molenweg", "0612345678", "Jan"}},
         TLeakCase{"SourcesAndMediaCitedAsText",
                   LfLines({"0 HEAD", "1 SOUR PAF", "2 NAME Personal Ancestral File", "0 @I1@ INDI", "1 BIRT",
@@ -638,82 +638,8 @@ std::set<std::string> PeoplesNames(const Lines& lines) {
   return names;
 }
 
-// A DATE value of the copy that holds more than years: a day, a month, the
-// text of a phrase.
-bool HoldsMoreThanYears(const std::string& date) {
-  static const std::regex kYearsOnly(
-      R"(^((ABT|CAL|EST|BEF|AFT|BET|AND|FROM|TO|INT|B\.C\.|@#DFRENCH R@|@#D[A-Z]+@|GREGORIAN|JULIAN|HEBREW|)"
-      R"(FRENCH_R|\(\*{6}\)|\*{6}|[0-9]{1,4}(/[0-9]{2})?)( |$))*$)");
-  return !std::regex_match(date, kYearsOnly);
-}
-
-// What a record of the copy shows: a date with more than years or a place
-// (then it must be a record no one alive is in), and whether, read simply,
-// its person is dead: a DEAT, BURI or CREM line, or a year of its dates,
-// outside CHAN, more than 110 years before the run's.
-struct TShownRecord {
-  std::string kind, xref;
-  bool showsDetails = false;
-  bool dead = false;
-  std::vector<std::string> spouses;
-};
-
-std::vector<TShownRecord> ShownRecords(const Lines& copy) {
-  static const std::regex kNumber("[0-9]{1,4}");
-  std::vector<TShownRecord> records;
-  int changeLevel = 1000;
-  for (const std::string& line : copy) {
-    TParsed parsed;
-    if (!Parse(line, parsed)) continue;
-    if (parsed.level == 0) records.push_back({.kind = parsed.tag, .xref = parsed.xref, .spouses = {}});
-    if (records.empty()) continue;
-    TShownRecord& record = records.back();
-    if (parsed.level <= changeLevel) changeLevel = parsed.tag == "CHAN" ? parsed.level : 1000;
-    const bool inChange = parsed.level > changeLevel || parsed.tag == "CHAN";
-    if (parsed.level == 1 && (parsed.tag == "DEAT" || parsed.tag == "BURI" || parsed.tag == "CREM")) {
-      record.dead = true;
-    }
-    if (parsed.level == 1 && (parsed.tag == "HUSB" || parsed.tag == "WIFE")) record.spouses.push_back(parsed.value);
-    if (parsed.tag == "MAP" || (parsed.tag == "PLAC" && !parsed.value.empty() && parsed.value != "******")) {
-      record.showsDetails = true;
-    }
-    if (parsed.tag == "DATE" && !inChange) {
-      record.showsDetails = record.showsDetails || HoldsMoreThanYears(parsed.value);
-      for (auto n = std::sregex_iterator(parsed.value.begin(), parsed.value.end(), kNumber);
-           n != std::sregex_iterator(); ++n) {
-        record.dead = record.dead || kRunYear - std::stoi(n->str()) > 110;
-      }
-    }
-  }
-  return records;
-}
-
-// Lines that show a date or place of someone who may be alive, or of a
-// family of such a person.
-Lines LivingShown(const Lines& copy) {
-  const std::vector<TShownRecord> records = ShownRecords(copy);
-  auto deadPerson = [&](const std::string& xref) {
-    bool found = false, dead = true;
-    for (const TShownRecord& record : records) {
-      if (record.kind != "INDI" || record.xref != xref) continue;
-      found = true;
-      dead = dead && record.dead;
-    }
-    return found && dead;
-  };
-  Lines shown;
-  for (const TShownRecord& record : records) {
-    if (!record.showsDetails) continue;
-    const bool mayBeAlive =
-        record.kind == "INDI" ? !record.dead
-        : record.kind == "FAM"
-            ? (record.spouses.empty() ? !record.dead : !std::all_of(record.spouses.begin(), record.spouses.end(), deadPerson))
-            : false;
-    if (mayBeAlive) shown.push_back(record.kind + " " + record.xref);
-  }
-  return shown;
-}
-
+// Whether the copies keep a living person's dates or places is judged by
+// webtrees' rule, over a reader written elsewhere (tests/reader/living-judge.js).
 TEST(ThoroughCorpus, EveryFileKeepsItsStructureAndGivesNoOneAway) {
   if (!std::filesystem::is_directory(QUILLMASK_CORPUS_DIR)) GTEST_SKIP() << "no corpus at " << QUILLMASK_CORPUS_DIR;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(QUILLMASK_CORPUS_DIR)) {
@@ -724,7 +650,6 @@ TEST(ThoroughCorpus, EveryFileKeepsItsStructureAndGivesNoOneAway) {
     const Lines in = NarrowLines(input, input), out = NarrowLines(input, output);
 
     EXPECT_EQ(Paths(out), Paths(in));
-    EXPECT_EQ(LivingShown(out), Lines());
     const std::set<std::string> names = PeoplesNames(in);
     Lines open;
     for (const std::string& line : out) {
