@@ -13,10 +13,6 @@ std::uint64_t IdentifierHash(std::string_view xref) {
   return hash;
 }
 
-bool Contains(const std::vector<std::uint64_t>& sorted, std::uint64_t hash) {
-  return std::binary_search(sorted.begin(), sorted.end(), hash);
-}
-
 // Identifiers and the node each stands for: records that share one are one
 // node.
 class TNodes {
@@ -38,16 +34,15 @@ class TNodes {
     for (std::uint32_t i = 0; i < records.size(); ++i) {
       if (!records[i].hasXref) of_[i] = count_++;
     }
+    index_ = THashIndex(hashes_);
   }
 
   std::uint32_t Count() const { return count_; }
   std::uint32_t Of(std::uint32_t record) const { return of_[record]; }
   // The node an identifier names, or none.
   bool Find(std::uint64_t hash, std::uint32_t& node) const {
-    const auto it = std::lower_bound(hashes_.begin(), hashes_.end(), hash);
-    if (it == hashes_.end() || *it != hash) return false;
-    node = static_cast<std::uint32_t>(it - hashes_.begin());
-    return true;
+    node = index_.Find(hash);
+    return node != THashIndex::kNone;
   }
   // The identifier of a node that has one.
   bool Hash(std::uint32_t node, std::uint64_t& hash) const {
@@ -58,6 +53,7 @@ class TNodes {
 
  private:
   std::vector<std::uint64_t> hashes_;
+  THashIndex index_;
   std::vector<std::uint32_t> of_;
   std::uint32_t count_ = 0;
 };
@@ -90,12 +86,12 @@ struct TSpouseYears {
 }  // namespace
 
 bool TProtectedRecords::Holds(std::uint64_t record, TRecordKind kind, std::string_view xref) const {
-  if (kind == TRecordKind::Other) return !xref.empty() && Contains(places_, IdentifierHash(xref));
+  if (kind == TRecordKind::Other) return !xref.empty() && places_.Holds(IdentifierHash(xref));
   return record >= protected_.size() || protected_[record];
 }
 
 bool TProtectedRecords::PointsAtProtected(std::string_view pointer) const {
-  return !pointed_.empty() && Contains(pointed_, IdentifierHash(pointer));
+  return pointed_.Holds(IdentifierHash(pointer));
 }
 
 void TLivingSurvey::BeginRecord(TRecordKind kind, std::string_view xref) {
@@ -187,7 +183,8 @@ TProtectedRecords TLivingSurvey::Finish() {
 
   const TNodes personNodes(people_), familyNodes(families_);
   std::vector<TYear> personYear(personNodes.Count(), kNoYear), familyLatest(familyNodes.Count(), kNoYear);
-  std::vector<bool> familyFlagged(familyNodes.Count()), familyMissing(familyNodes.Count()),
+  // Bytes, not bits: every edge reads some (make bench).
+  std::vector<std::uint8_t> familyFlagged(familyNodes.Count()), familyMissing(familyNodes.Count()),
       familyNamed(familyNodes.Count());
   for (std::uint32_t i = 0; i < people_.size(); ++i) {
     std::uint32_t node = personNodes.Of(i);
@@ -200,7 +197,8 @@ TProtectedRecords TLivingSurvey::Finish() {
     if (families_[i].namesSomeoneMissing) familyMissing[node] = true;
   }
 
-  // The links as edges between nodes, each once.
+  // The links as edges between nodes; one the person and the family both
+  // name comes twice, which changes no answer below.
   std::vector<TEdge> edges;
   edges.reserve(links_.All().size());
   for (const TLinkRead& link : links_.All()) {
@@ -218,8 +216,6 @@ TProtectedRecords TLivingSurvey::Finish() {
     edges.push_back({person, family, link.role});
   }
   links_.Clear();
-  std::sort(edges.begin(), edges.end());
-  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
 
   // Each family's earliest spouse and child years, and its grandchildren's
   // through its children's own families.
@@ -247,7 +243,7 @@ TProtectedRecords TLivingSurvey::Finish() {
   ownChildrenYear = {};
 
   // Whom relatives show to be dead.
-  std::vector<bool> deadByRelatives(personNodes.Count());
+  std::vector<std::uint8_t> deadByRelatives(personNodes.Count());
   for (const TEdge& edge : edges) {
     const std::uint32_t f = edge.family;
     const bool dead =
@@ -260,14 +256,14 @@ TProtectedRecords TLivingSurvey::Finish() {
     if (dead) deadByRelatives[edge.person] = true;
   }
 
-  std::vector<bool> personAlive(people_.size()), nodeAlive(personNodes.Count());
+  std::vector<std::uint8_t> personAlive(people_.size()), nodeAlive(personNodes.Count());
   for (std::uint32_t i = 0; i < people_.size(); ++i) {
     const TVerdict verdict = JudgeByOwnRecord(people_[i].life, year);
     const std::uint32_t node = personNodes.Of(i);
     personAlive[i] = verdict == TVerdict::MayBeAlive || (verdict == TVerdict::Undecided && !deadByRelatives[node]);
     if (personAlive[i]) nodeAlive[node] = true;
   }
-  std::vector<bool> familyProtected(familyNodes.Count());
+  std::vector<std::uint8_t> familyProtected(familyNodes.Count());
   for (std::uint32_t f = 0; f < familyNodes.Count(); ++f) {
     familyProtected[f] = familyFlagged[f] || familyMissing[f] || !familyNamed[f];
   }
@@ -286,15 +282,16 @@ TProtectedRecords TLivingSurvey::Finish() {
       case TRecordKind::Other: break;
     }
   }
+  std::vector<std::uint64_t> pointed;
   for (std::uint32_t node = 0; node < personNodes.Count(); ++node) {
     std::uint64_t hash = 0;
-    if (nodeAlive[node] && personNodes.Hash(node, hash)) result.pointed_.push_back(hash);
+    if (nodeAlive[node] && personNodes.Hash(node, hash)) pointed.push_back(hash);
   }
   for (std::uint32_t node = 0; node < familyNodes.Count(); ++node) {
     std::uint64_t hash = 0;
-    if (familyProtected[node] && familyNodes.Hash(node, hash)) result.pointed_.push_back(hash);
+    if (familyProtected[node] && familyNodes.Hash(node, hash)) pointed.push_back(hash);
   }
-  std::sort(result.pointed_.begin(), result.pointed_.end());
+  result.pointed_ = THashIndex(pointed);
 
   // The places of protected records, and the places those point to.
   std::vector<std::uint64_t> places;
@@ -310,7 +307,6 @@ TProtectedRecords TLivingSurvey::Finish() {
       if (found.insert(link->target).second) places.push_back(link->target);
     }
   }
-  std::sort(places.begin(), places.end());
-  result.places_ = std::move(places);
+  result.places_ = THashIndex(places);
   return result;
 }

@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "HashIndex.h"
 #include "LivingRule.h"
 #include "RecordKind.h"
 
@@ -43,9 +44,9 @@ class TProtectedRecords {
 
  private:
   friend class TLivingSurvey;
-  std::vector<bool> protected_;         // people and families, by their place among the records
-  std::vector<std::uint64_t> pointed_;  // identifiers of protected people and families, sorted
-  std::vector<std::uint64_t> places_;   // identifiers of protected place records, sorted
+  std::vector<bool> protected_;  // people and families, by their place among the records
+  THashIndex pointed_;           // identifiers of protected people and families
+  THashIndex places_;            // identifiers of protected place records
 };
 
 // The links a survey has read, the current record's each kept once: a

@@ -102,11 +102,11 @@ void TLivingSurveyReader::ReadLine(std::string_view line) {
 
   const TRecordKind record = lines_.RecordKind();
   const std::string_view value = parts.value;
-  const bool pointer = !value.empty() && value_shapes::IsPointerValue<Units>(value);
+  auto isPointer = [&] { return !value.empty() && value_shapes::IsPointerValue<Units>(value); };
   if (tag == kDate && (inChange || createLevel_ == level - 1 || (inHeader_ && level == 1))) {
     survey_.NoteClockDate(YearOf(ReadGedcomDate<Units>(value).latestYear));
   }
-  if (pointer && (tag == kLocation || (placeLevel_ >= 0 && level > placeLevel_))) survey_.NotePlacePointer(value);
+  if ((tag == kLocation || (placeLevel_ >= 0 && level > placeLevel_)) && isPointer()) survey_.NotePlacePointer(value);
   if (record == TRecordKind::Other) return;
 
   if (tag == kRestriction && IsPrivacyFlag<Units>(value)) survey_.NoteFlag();
@@ -115,10 +115,10 @@ void TLivingSurveyReader::ReadLine(std::string_view line) {
     inEvent_ = tag == kEvent;
     if (tag == kLiving && word_lists::IsWordOf<Units>(kYes, value)) survey_.NoteFlag();
     if (record == TRecordKind::Person && (tag == kFamilyAsChild || tag == kFamilyAsSpouse)) {
-      survey_.NoteLink(tag == kFamilyAsChild ? TLinkRole::Child : TLinkRole::Spouse, value, pointer);
+      survey_.NoteLink(tag == kFamilyAsChild ? TLinkRole::Child : TLinkRole::Spouse, value, isPointer());
     }
     if (record == TRecordKind::Family && (tag == kHusband || tag == kWife || tag == kChild)) {
-      survey_.NoteLink(tag == kChild ? TLinkRole::Child : TLinkRole::Spouse, value, pointer);
+      survey_.NoteLink(tag == kChild ? TLinkRole::Child : TLinkRole::Spouse, value, isPointer());
     }
   } else if (level == 2) {
     if (tag == kDate && !inChange) survey_.NoteFactDate(YearOf(ReadGedcomDate<Units>(value).latestYear));

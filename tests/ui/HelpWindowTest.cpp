@@ -86,7 +86,7 @@ void HelpWindowTest::text() {
       "   - met de tag NOTE geheel te verwijderen.",
       "Zo kan het bestand dan als testbestand aan iemand gestuurd worden, zonder dat alle",
       "gegevens vrij gegeven worden.",
-      "* Grondig: wie geen overlijden of datum van meer dan 110 jaar terug heeft, houdt",
+      "* Grondig: wie nog kan leven (naar geboorte, overlijden of familie), houdt",
       "     bij data alleen het jaar, en zijn plaatsen worden gemaskeerd.",
       "* Een GedComBestand kan ook geopend worden wanneer het bestand gesleept wordt",
       "     naar dit programma Quillmask en daarop losgelaten wordt.",

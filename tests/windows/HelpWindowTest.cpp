@@ -17,7 +17,7 @@ constexpr wchar_t kHelpText[] =
     L"   - met de tag NOTE geheel te verwijderen.\r\n"
     L"Zo kan het bestand dan als testbestand aan iemand gestuurd worden, zonder dat alle\r\n"
     L"gegevens vrij gegeven worden.\r\n"
-    L"* Grondig: wie geen overlijden of datum van meer dan 110 jaar terug heeft, houdt\r\n"
+    L"* Grondig: wie nog kan leven (naar geboorte, overlijden of familie), houdt\r\n"
     L"     bij data alleen het jaar, en zijn plaatsen worden gemaskeerd.\r\n"
     L"* Een GedComBestand kan ook geopend worden wanneer het bestand gesleept wordt\r\n"
     L"     naar dit programma Quillmask en daarop losgelaten wordt.\r\n"
