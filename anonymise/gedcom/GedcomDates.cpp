@@ -139,12 +139,16 @@ class TGrammarReader {
       if (!Date(&to)) return {};
       reading.latestYear = std::max(*from, *to);
     } else if (first & kFrom) {
+      // A range written the wrong way round ("FROM 1990 TO 1900") ends at
+      // its later year, too.
       WriteWord();
-      if (!Date(nullptr)) return {};
+      std::optional<int> from, to;
+      if (!Date(&from)) return {};
       if (next_.classes & kTo) {
         Write(" ");
         WriteWord();
-        if (!Date(&reading.latestYear)) return {};
+        if (!Date(&to)) return {};
+        reading.latestYear = std::max(*from, *to);
       }
     } else if (first & kInterpreted) {
       WriteWord();

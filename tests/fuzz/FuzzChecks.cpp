@@ -6,12 +6,15 @@
 // must consist of well-formed GEDCOM lines, with pseudonyms as with asterisks
 // and differing in the masked values only, the thorough filter must write
 // nothing for a line inside a note, and a protected person's or family's
-// record must hold no day or month and no place.
+// record must hold no day or month, no place, no time and no age beyond
+// years; nor the record of a person whom the copy itself shows may be
+// alive.
 
 #include "FuzzChecks.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -136,6 +139,23 @@ bool IsYearsOnlyWord(std::string_view word) {
   return digits(year, 4) && (slash == std::string_view::npos || digits(word.substr(slash + 1), 2));
 }
 
+// "60y", "< 0y", "CHILD", or masked: an age with its years only.
+bool IsAgeInYears(std::string_view age) {
+  if (age.empty() || age == "******") return true;
+  std::string_view words = age;
+  while (!words.empty()) {
+    const std::size_t end = std::min(words.find(' '), words.size());
+    const std::string_view word = words.substr(0, end);
+    const bool years = word.size() > 1 && word.back() == 'y' &&
+                       std::all_of(word.begin(), word.end() - 1, IsDigit);
+    if (!years && word != "<" && word != ">" && word != "CHILD" && word != "INFANT" && word != "STILLBORN") {
+      return false;
+    }
+    words.remove_prefix(std::min(end + 1, words.size()));
+  }
+  return true;
+}
+
 // In a copy where every person and family is protected: their records'
 // dates, outside CHAN, hold years only, their places are masked and their
 // coordinates gone.
@@ -161,6 +181,8 @@ std::string ProtectedRecordViolation(std::string_view copy) {
       return Violation("coordinates in a protected record", line);
     }
     if (SameTag(tag, "PLAC") && !value.empty() && value != "******") return Violation("place in a protected record", line);
+    if (SameTag(tag, "TIME") && !value.empty() && value != "******") return Violation("time in a protected record", line);
+    if (SameTag(tag, "AGE") && !IsAgeInYears(value)) return Violation("age beyond years in a protected record", line);
     if (SameTag(tag, "DATE") || SameTag(tag, "SDATE")) {
       std::string_view words = value;
       while (!words.empty()) {
@@ -259,6 +281,50 @@ std::string NothingWrittenInsideNotesViolation(std::string_view input) {
   return {};
 }
 
+// "1961", "MAR 1961" or "12 MAR 1961" within 120 years: a date whose year
+// the grammar reads as the latest.
+bool IsRecentPlainDate(std::string_view date) {
+  static const std::regex kPlain("^(([0-9]{1,2} )?(JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC) )?([0-9]{4})$");
+  std::match_results<std::string_view::const_iterator> match;
+  return std::regex_match(date.begin(), date.end(), match, kPlain) && kRunYear - std::stoi(match[4].str()) <= 120;
+}
+
+// In a copy made with the survey: a person's record that the copy itself
+// shows may be alive must be protected. It may, whatever its other dates,
+// when it has no death line at all and a birth, christening or baptism
+// whose year, kept as the copy wrote it, lies within 120 years; or when it
+// keeps a privacy flag.
+std::string LivingRecordViolation(std::string_view copy) {
+  auto isLine = [](const std::string& line, std::string_view tag) {
+    return line.starts_with(tag) && (line.size() == tag.size() || line[tag.size()] == ' ');
+  };
+  while (!copy.empty()) {
+    std::size_t end = copy.find("\r\n0 ");
+    end = end == std::string_view::npos ? copy.size() : end + 2;
+    const std::string_view record = copy.substr(0, end);
+    copy.remove_prefix(end);
+    if (!record.starts_with("0 @") || record.find(" INDI\r\n") > record.find("\r\n")) continue;
+    bool death = false, young = false, flag = false, inBirth = false;
+    for (std::string_view rest = record; !rest.empty();) {
+      const std::size_t lineEnd = std::min(rest.find("\r\n"), rest.size());
+      std::string line(rest.substr(0, lineEnd));
+      rest.remove_prefix(std::min(lineEnd + 2, rest.size()));
+      // Tags in any letter case, as the copy keeps them.
+      for (char& c : line) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+      if (line.starts_with("1 ")) {
+        death = death || isLine(line, "1 DEAT") || isLine(line, "1 BURI") || isLine(line, "1 CREM");
+        inBirth = isLine(line, "1 BIRT") || isLine(line, "1 CHR") || isLine(line, "1 BAPM");
+        flag = flag || line == "1 RESN PRIVACY" || line == "1 RESN CONFIDENTIAL" || line == "1 _LIVING Y";
+      }
+      if (inBirth && line.starts_with("2 DATE ")) young = young || IsRecentPlainDate(std::string_view(line).substr(7));
+    }
+    if ((young && !death) || flag) {
+      if (std::string violation = ProtectedRecordViolation(record); !violation.empty()) return "by the survey, " + violation;
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string FuzzViolation(std::string_view data) {
@@ -283,6 +349,7 @@ std::string FuzzViolation(std::string_view data) {
        {UnmaskedCountViolation(input, output, unmaskedLines), ThoroughOutputViolation(input, asterisks),
         ThoroughOutputViolation(input, pseudonyms), PseudonymOutputViolation(asterisks, pseudonyms),
         ThoroughOutputViolation(input, everyoneProtected), ProtectedRecordViolation(everyoneProtected),
+        LivingRecordViolation(asterisks),
         NothingWrittenInsideNotesViolation(input)}) {
     if (!violation.empty()) return violation;
   }

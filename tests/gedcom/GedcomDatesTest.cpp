@@ -51,6 +51,7 @@ const TDateCase kDateCases[] = {
     {"bet 1 jan 1960 and 5 may 1961", true, true, "BET 1960 AND 1961", 1961},
     {"BET 1961 AND 1960", true, true, "BET 1961 AND 1960", 1961},
     {"FROM MAR 1980 TO 1990", true, true, "FROM 1980 TO 1990", 1990},
+    {"FROM 1990 TO 1900", true, true, "FROM 1990 TO 1900", 1990},
     {"FROM 12 MAR 1980", true, true, "FROM 1980", std::nullopt},
     {"TO 1990", true, true, "TO 1990", 1990},
     {"BET 1960", true, true, "", std::nullopt},

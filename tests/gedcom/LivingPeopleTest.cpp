@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         TAliveCase{"EventsAllOld", {"1 RESI", "2 DATE FROM 1800 TO 1850", "1 OCCU", "2 DATE 1890"}, false},
         TAliveCase{"EventsOldAndRecent", {"1 RESI", "2 DATE 1800", "1 OCCU", "2 DATE 1990"}, true},
         TAliveCase{"FromAnOldYearOn", {"1 RESI", "2 DATE FROM 1800"}, true},
+        TAliveCase{"RangeTheWrongWayRound", {"1 RESI", "2 DATE FROM 1990 TO 1900"}, true},
+        TAliveCase{"BetweenTheWrongWayRound", {"1 RESI", "2 DATE BET 1990 AND 1900"}, true},
         TAliveCase{"ProgramsOwnEvent", {"1 _MILT", "2 DATE 1850"}, false},
         TAliveCase{"CutYearBesideARecentOne", {"1 RESI", "2 DATE 1 SEP 197", "1 EDUC", "2 DATE 2015"}, true},
         // No evidence: "61" may mean 1961, and the dates that are no event of the person's.
