@@ -14,55 +14,41 @@ std::uint64_t IdentifierHash(std::string_view xref) {
 }
 
 // Identifiers and the node each stands for: records that share one are one
-// node.
+// node, named by the first of them; each record without one is a node of
+// its own.
 class TNodes {
  public:
-  // Gives each record its node: those with an identifier by it, those
-  // without one each their own.
-  template <class Record>
-  explicit TNodes(const std::vector<Record>& records) : of_(records.size()) {
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> named;
+  template <class Records>
+  explicit TNodes(const Records& records) : of_(records.size()) {
+    std::vector<std::uint64_t> named;
+    for (const auto& record : records) {
+      if (record.hasXref) named.push_back(record.xrefHash);
+    }
+    index_ = THashIndex(std::move(named));
+    std::uint32_t unnamed = static_cast<std::uint32_t>(index_.Size());
     for (std::uint32_t i = 0; i < records.size(); ++i) {
-      if (records[i].hasXref) named.emplace_back(records[i].xrefHash, i);
+      of_[i] = records[i].hasXref ? index_.Find(records[i].xrefHash) : unnamed++;
     }
-    std::sort(named.begin(), named.end());
-    for (const auto& [hash, record] : named) {
-      if (hashes_.empty() || hashes_.back() != hash) hashes_.push_back(hash);
-      of_[record] = static_cast<std::uint32_t>(hashes_.size() - 1);
-    }
-    count_ = static_cast<std::uint32_t>(hashes_.size());
-    for (std::uint32_t i = 0; i < records.size(); ++i) {
-      if (!records[i].hasXref) of_[i] = count_++;
-    }
-    index_ = THashIndex(hashes_);
+    count_ = unnamed;
   }
 
   std::uint32_t Count() const { return count_; }
   std::uint32_t Of(std::uint32_t record) const { return of_[record]; }
-  // The node an identifier names, or none.
-  bool Find(std::uint64_t hash, std::uint32_t& node) const {
-    node = index_.Find(hash);
-    return node != THashIndex::kNone;
-  }
+  // The node an identifier names, or THashIndex::kNone.
+  std::uint32_t Find(std::uint64_t hash) const { return index_.Find(hash); }
   // The identifier of a node that has one.
   bool Hash(std::uint32_t node, std::uint64_t& hash) const {
-    if (node >= hashes_.size()) return false;
-    hash = hashes_[node];
+    if (node >= index_.Size() || index_.Find(index_.HashAt(node)) != node) return false;
+    hash = index_.HashAt(node);
     return true;
   }
 
  private:
-  std::vector<std::uint64_t> hashes_;
   THashIndex index_;
   std::vector<std::uint32_t> of_;
   std::uint32_t count_ = 0;
 };
 
-struct TEdge {
-  std::uint32_t person, family;
-  TLinkRole role;
-  auto operator<=>(const TEdge&) const = default;
-};
 
 // The earliest year of a family's spouses, and whose it is, and the next:
 // a person's spouse is any spouse but themselves.
@@ -108,14 +94,14 @@ void TLivingSurvey::BeginRecord(TRecordKind kind, std::string_view xref) {
   if (kind == TRecordKind::Family) families_.push_back({.xrefHash = xrefHash_, .hasXref = hasXref_});
 }
 
-void TLivingSurvey::BeginFact(TFact fact) {
+void TLivingSurvey::BeginFact(bool death) {
   EndFact();
-  fact_ = fact;
+  inDeath_ = death;
   factDated_ = false;
 }
 
-void TLivingSurvey::NoteFactDate(TYear year) {
-  if (!inRecord_ || fact_ == TFact::None || year == kNoYear) return;
+void TLivingSurvey::NoteFactDate(TFact fact, TYear year) {
+  if (!inRecord_ || fact == TFact::None || year == kNoYear) return;
   factDated_ = true;
   if (kind_ == TRecordKind::Family) {
     families_.back().latest = Later(families_.back().latest, year);
@@ -124,16 +110,16 @@ void TLivingSurvey::NoteFactDate(TYear year) {
   if (kind_ != TRecordKind::Person) return;
   TLifeEvidence& life = people_.back().life;
   life.eventsLatest = Later(life.eventsLatest, year);
-  if (fact_ == TFact::Birth) life.birth = Later(life.birth, year);
-  if (fact_ == TFact::Death) {
+  if (fact == TFact::Birth) life.birth = Later(life.birth, year);
+  if (fact == TFact::Death) {
     life.deathEarliest = Earlier(life.deathEarliest, year);
     life.deathLatest = Later(life.deathLatest, year);
   }
 }
 
 void TLivingSurvey::EndFact() {
-  if (fact_ == TFact::Death && !factDated_ && kind_ == TRecordKind::Person) people_.back().life.undatedDeath = true;
-  fact_ = TFact::None;
+  if (inDeath_ && !factDated_ && kind_ == TRecordKind::Person) people_.back().life.undatedDeath = true;
+  inDeath_ = false;
 }
 
 void TLivingSurvey::NoteFlag() {
@@ -152,8 +138,11 @@ void TLivingSurvey::NoteLink(TLinkRole role, std::string_view pointer, bool isPo
     return;
   }
   const std::size_t owner = fromPerson ? people_.size() - 1 : families_.size() - 1;
-  links_.Add({.target = IdentifierHash(pointer), .owner = static_cast<std::uint32_t>(owner), .role = role,
-          .fromPerson = fromPerson});
+  const std::uint64_t target = IdentifierHash(pointer);
+  links_.Add({.targetLow = static_cast<std::uint32_t>(target),
+              .targetHigh = static_cast<std::uint32_t>(target >> 32),
+              .ownerAndRole = static_cast<std::uint32_t>(owner << 2 | (fromPerson ? 2U : 0U) |
+                                                         (role == TLinkRole::Child ? 1U : 0U))});
 }
 
 void TLivingSurvey::NotePlacePointer(std::string_view pointer) {
@@ -169,9 +158,6 @@ void TLivingSurvey::EndRecord() {
   if (!inRecord_) return;
   EndFact();
   inRecord_ = false;
-  links_.EndRecord();
-  placeLinks_.EndRecord();
-  otherPlaceLinks_.EndRecord();
 }
 
 TProtectedRecords TLivingSurvey::Finish() {
@@ -187,7 +173,7 @@ TProtectedRecords TLivingSurvey::Finish() {
   std::vector<std::uint8_t> familyFlagged(familyNodes.Count()), familyMissing(familyNodes.Count()),
       familyNamed(familyNodes.Count());
   for (std::uint32_t i = 0; i < people_.size(); ++i) {
-    std::uint32_t node = personNodes.Of(i);
+    const std::uint32_t node = personNodes.Of(i);
     personYear[node] = Later(personYear[node], people_[i].life.Year());
   }
   for (std::uint32_t i = 0; i < families_.size(); ++i) {
@@ -197,63 +183,73 @@ TProtectedRecords TLivingSurvey::Finish() {
     if (families_[i].namesSomeoneMissing) familyMissing[node] = true;
   }
 
-  // The links as edges between nodes; one the person and the family both
-  // name comes twice, which changes no answer below.
-  std::vector<TEdge> edges;
-  edges.reserve(links_.All().size());
-  for (const TLinkRead& link : links_.All()) {
+  // The links become edges between nodes, in place: a person's node, a
+  // family's, and whether the person is the family's child. One that both
+  // the person and the family name comes twice, which changes no answer
+  // below; one that names no one in the file is dropped.
+  std::deque<TLinkRead>& edges = links_.All();
+  std::size_t kept = 0;
+  for (const TLinkRead& link : edges) {
+    const std::uint64_t target = std::uint64_t{link.targetHigh} << 32 | link.targetLow;
+    const std::uint32_t owner = link.ownerAndRole >> 2;
     std::uint32_t person = 0, family = 0;
-    if (link.fromPerson) {
-      person = personNodes.Of(link.owner);
-      if (!familyNodes.Find(link.target, family)) continue;
+    if (link.ownerAndRole & 2) {
+      person = personNodes.Of(owner);
+      family = familyNodes.Find(target);
+      if (family == THashIndex::kNone) continue;
     } else {
-      family = familyNodes.Of(link.owner);
-      if (!personNodes.Find(link.target, person)) {
+      family = familyNodes.Of(owner);
+      person = personNodes.Find(target);
+      if (person == THashIndex::kNone) {
         familyMissing[family] = true;
         continue;
       }
     }
-    edges.push_back({person, family, link.role});
+    edges[kept++] = {.targetLow = person, .targetHigh = family, .ownerAndRole = link.ownerAndRole & 1};
   }
-  links_.Clear();
+  edges.resize(kept);
+  struct TEdge {
+    std::uint32_t person, family;
+    bool child;
+  };
+  auto edge = [](const TLinkRead& link) { return TEdge{link.targetLow, link.targetHigh, link.ownerAndRole == 1}; };
 
   // Each family's earliest spouse and child years, and its grandchildren's
   // through its children's own families.
   std::vector<TSpouseYears> spouseYears(familyNodes.Count());
   std::vector<TYear> childYear(familyNodes.Count(), kNoYear), grandchildYear(familyNodes.Count(), kNoYear),
       ownChildrenYear(personNodes.Count(), kNoYear);
-  for (const TEdge& edge : edges) {
-    familyNamed[edge.family] = true;
-    if (edge.role == TLinkRole::Spouse) {
-      spouseYears[edge.family].Add(personYear[edge.person], edge.person);
+  for (const TLinkRead& link : edges) {
+    const TEdge e = edge(link);
+    familyNamed[e.family] = true;
+    if (e.child) {
+      childYear[e.family] = Earlier(childYear[e.family], personYear[e.person]);
     } else {
-      childYear[edge.family] = Earlier(childYear[edge.family], personYear[edge.person]);
+      spouseYears[e.family].Add(personYear[e.person], e.person);
     }
   }
-  for (const TEdge& edge : edges) {
-    if (edge.role == TLinkRole::Spouse) {
-      ownChildrenYear[edge.person] = Earlier(ownChildrenYear[edge.person], childYear[edge.family]);
-    }
+  for (const TLinkRead& link : edges) {
+    const TEdge e = edge(link);
+    if (!e.child) ownChildrenYear[e.person] = Earlier(ownChildrenYear[e.person], childYear[e.family]);
   }
-  for (const TEdge& edge : edges) {
-    if (edge.role == TLinkRole::Child) {
-      grandchildYear[edge.family] = Earlier(grandchildYear[edge.family], ownChildrenYear[edge.person]);
-    }
+  for (const TLinkRead& link : edges) {
+    const TEdge e = edge(link);
+    if (e.child) grandchildYear[e.family] = Earlier(grandchildYear[e.family], ownChildrenYear[e.person]);
   }
   ownChildrenYear = {};
 
   // Whom relatives show to be dead.
   std::vector<std::uint8_t> deadByRelatives(personNodes.Count());
-  for (const TEdge& edge : edges) {
-    const std::uint32_t f = edge.family;
+  for (const TLinkRead& link : edges) {
+    const TEdge e = edge(link);
+    const std::uint32_t f = e.family;
     const bool dead =
-        edge.role == TLinkRole::Child
-            ? MoreThan(ThresholdOf(TRelative::Parent), spouseYears[f].earliest, year)
-            : MoreThan(ThresholdOf(TRelative::OwnFamily), familyLatest[f], year) ||
-                  MoreThan(ThresholdOf(TRelative::Spouse), spouseYears[f].Besides(edge.person), year) ||
-                  MoreThan(ThresholdOf(TRelative::Child), childYear[f], year) ||
-                  MoreThan(ThresholdOf(TRelative::Grandchild), grandchildYear[f], year);
-    if (dead) deadByRelatives[edge.person] = true;
+        e.child ? MoreThan(ThresholdOf(TRelative::Parent), spouseYears[f].earliest, year)
+                : MoreThan(ThresholdOf(TRelative::OwnFamily), familyLatest[f], year) ||
+                      MoreThan(ThresholdOf(TRelative::Spouse), spouseYears[f].Besides(e.person), year) ||
+                      MoreThan(ThresholdOf(TRelative::Child), childYear[f], year) ||
+                      MoreThan(ThresholdOf(TRelative::Grandchild), grandchildYear[f], year);
+    if (dead) deadByRelatives[e.person] = true;
   }
 
   std::vector<std::uint8_t> personAlive(people_.size()), nodeAlive(personNodes.Count());
@@ -267,10 +263,11 @@ TProtectedRecords TLivingSurvey::Finish() {
   for (std::uint32_t f = 0; f < familyNodes.Count(); ++f) {
     familyProtected[f] = familyFlagged[f] || familyMissing[f] || !familyNamed[f];
   }
-  for (const TEdge& edge : edges) {
-    if (nodeAlive[edge.person]) familyProtected[edge.family] = true;
+  for (const TLinkRead& link : edges) {
+    const TEdge e = edge(link);
+    if (nodeAlive[e.person]) familyProtected[e.family] = true;
   }
-  edges = {};
+  links_.Clear();
 
   TProtectedRecords result;
   result.protected_.resize(kinds_.size());
@@ -299,7 +296,7 @@ TProtectedRecords TLivingSurvey::Finish() {
   for (const TPlaceLink& link : placeLinks_.All()) {
     if (result.protected_[link.owner] && found.insert(link.target).second) places.push_back(link.target);
   }
-  std::vector<TPlaceLink> fromPlaces = otherPlaceLinks_.All();
+  std::deque<TPlaceLink>& fromPlaces = otherPlaceLinks_.All();
   std::sort(fromPlaces.begin(), fromPlaces.end());
   for (std::size_t next = 0; next < places.size(); ++next) {
     auto link = std::lower_bound(fromPlaces.begin(), fromPlaces.end(), TPlaceLink{places[next], 0});

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -49,40 +50,41 @@ class TProtectedRecords {
   THashIndex places_;            // identifiers of protected place records
 };
 
-// The links a survey has read, the current record's each kept once: a
-// record that repeats a link a million times keeps it once. They are made
-// distinct whenever they have doubled, so that memory stays within twice
-// the distinct links.
+// The links a survey has read. A record that repeats a link a million
+// times keeps it about once: its links are made distinct whenever they have
+// doubled, so that memory stays within twice its distinct links (and a few
+// repeats, which change no answer). They are kept in blocks, so that none
+// takes twice its room as a growing vector's would.
 template <class Link>
 class TRecordLinks {
  public:
   void BeginRecord() {
-    start_ = all_.size();
+    count_ = 0;
     limit_ = kFirstLimit;
   }
   void Add(const Link& link) {
-    if (all_.size() > start_ && all_.back() == link) return;
+    if (count_ > 0 && all_.back() == link) return;
     all_.push_back(link);
-    if (all_.size() - start_ >= limit_) {
+    if (++count_ >= limit_) {
       KeepDistinct();
-      limit_ = std::max(kFirstLimit, 2 * (all_.size() - start_));
+      limit_ = std::max(kFirstLimit, 2 * count_);
     }
   }
-  void EndRecord() { KeepDistinct(); }
-  const std::vector<Link>& All() const { return all_; }
+  std::deque<Link>& All() { return all_; }
   void Clear() { all_ = {}; }
 
  private:
   static constexpr std::size_t kFirstLimit = 64;
 
   void KeepDistinct() {
-    const auto start = all_.begin() + static_cast<std::ptrdiff_t>(start_);
+    const auto start = all_.end() - static_cast<std::ptrdiff_t>(count_);
     std::sort(start, all_.end());
     all_.erase(std::unique(start, all_.end()), all_.end());
+    count_ = static_cast<std::size_t>(all_.end() - start);
   }
 
-  std::vector<Link> all_;
-  std::size_t start_ = 0, limit_ = kFirstLimit;
+  std::deque<Link> all_;
+  std::size_t count_ = 0, limit_ = kFirstLimit;  // the current record's links
 };
 
 // What a level-1 line of a person or family tells.
@@ -107,11 +109,12 @@ class TLivingSurvey {
   // A new record starts; xref is its identifier in the file's code units, or
   // empty.
   void BeginRecord(TRecordKind kind, std::string_view xref);
-  // A level-1 line of a person or family.
-  void BeginFact(TFact fact);
-  // A level-2 DATE of the current fact, by its latest year (kNoYear when
-  // none can be read).
-  void NoteFactDate(TYear year);
+  // A level-1 line of a person or family; death: it is a death line that
+  // does not say N.
+  void BeginFact(bool death);
+  // A level-2 DATE below it, by its latest year (kNoYear when none can be
+  // read), and what the level-1 line tells.
+  void NoteFactDate(TFact fact, TYear year);
   // A privacy flag of the current person or family.
   void NoteFlag();
   // A person's FAMC or FAMS, or a family's HUSB, WIFE or CHIL; pointer is
@@ -140,13 +143,13 @@ class TLivingSurvey {
     bool flagged = false;
     bool namesSomeoneMissing = false;  // a spouse or child line that points at no one
   };
-  // A link as read: owner is the person's or family's number among their
-  // kind, target the identifier of the family or person it names.
+  // A link as read, in twelve bytes: the identifier of the family or
+  // person it names, and its owner, the person's or family's number among
+  // their kind, with its role and side. Finish turns it into an edge between
+  // their nodes in place.
   struct TLinkRead {
-    std::uint64_t target;
-    std::uint32_t owner;
-    TLinkRole role;
-    bool fromPerson;
+    std::uint32_t targetLow, targetHigh;
+    std::uint32_t ownerAndRole;  // owner << 2 | from a person << 1 | a child's link
     auto operator<=>(const TLinkRead&) const = default;
   };
   // A place pointer: owner is the record's place among the records, or, for
@@ -165,12 +168,12 @@ class TLivingSurvey {
   TRecordKind kind_ = TRecordKind::Other;
   std::uint64_t xrefHash_ = 0;
   bool hasXref_ = false;
-  TFact fact_ = TFact::None;
+  bool inDeath_ = false;  // the level-1 line is a death line
   bool factDated_ = false;
 
   std::vector<TRecordKind> kinds_;
-  std::vector<TPerson> people_;
-  std::vector<TFamily> families_;
+  std::deque<TPerson> people_;
+  std::deque<TFamily> families_;
   TRecordLinks<TLinkRead> links_;
   TRecordLinks<TPlaceLink> placeLinks_;       // of people and families, by record
   TRecordLinks<TPlaceLink> otherPlaceLinks_;  // of other records, by identifier

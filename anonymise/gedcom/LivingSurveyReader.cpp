@@ -58,10 +58,11 @@ bool IsPrivacyFlag(std::string_view value) {
   return flag;
 }
 
-template <class Units>
-TFact FactOf(std::uint64_t tag, std::string_view value) {
+// What a level-1 line tells, given that it is no death line saying N:
+// asked only when a date stands below it.
+TFact FactOf(std::uint64_t tag) {
   if (IsOneOf(kBirths, tag)) return TFact::Birth;
-  if (IsOneOf(kDeaths, tag)) return word_lists::IsWordOf<Units>(kNo, value) ? TFact::None : TFact::Death;
+  if (IsOneOf(kDeaths, tag)) return TFact::Death;
   return std::binary_search(kNoEvents.begin(), kNoEvents.end(), tag) ? TFact::None : TFact::Event;
 }
 
@@ -111,8 +112,9 @@ void TLivingSurveyReader::ReadLine(std::string_view line) {
 
   if (tag == kRestriction && IsPrivacyFlag<Units>(value)) survey_.NoteFlag();
   if (level == 1) {
-    survey_.BeginFact(FactOf<Units>(tag, value));
-    inEvent_ = tag == kEvent;
+    const bool death = IsOneOf(kDeaths, tag) && !word_lists::IsWordOf<Units>(kNo, value);
+    survey_.BeginFact(death);
+    factTag_ = IsOneOf(kDeaths, tag) && !death ? 0 : tag;
     if (tag == kLiving && word_lists::IsWordOf<Units>(kYes, value)) survey_.NoteFlag();
     if (record == TRecordKind::Person && (tag == kFamilyAsChild || tag == kFamilyAsSpouse)) {
       survey_.NoteLink(tag == kFamilyAsChild ? TLinkRole::Child : TLinkRole::Spouse, value, isPointer());
@@ -121,8 +123,12 @@ void TLivingSurveyReader::ReadLine(std::string_view line) {
       survey_.NoteLink(tag == kChild ? TLinkRole::Child : TLinkRole::Spouse, value, isPointer());
     }
   } else if (level == 2) {
-    if (tag == kDate && !inChange) survey_.NoteFactDate(YearOf(ReadGedcomDate<Units>(value).latestYear));
-    if (tag == kType && inEvent_ && word_lists::IsWordOf<Units>(kLivingTypes, value)) survey_.NoteFlag();
+    if (tag == kDate && !inChange && factTag_ != 0) {
+      if (const TFact fact = FactOf(factTag_); fact != TFact::None) {
+        survey_.NoteFactDate(fact, YearOf(ReadGedcomDate<Units>(value).latestYear));
+      }
+    }
+    if (tag == kType && factTag_ == kEvent && word_lists::IsWordOf<Units>(kLivingTypes, value)) survey_.NoteFlag();
   }
 }
 

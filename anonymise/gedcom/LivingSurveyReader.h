@@ -4,6 +4,7 @@
 // tree as the copy's do (OpenLines.h), as though every value were masked, so
 // that records and removed notes are where the copy finds them.
 
+#include <cstdint>
 #include <string_view>
 
 #include "LivingPeople.h"
@@ -21,7 +22,7 @@ class TLivingSurveyReader {
   TOpenLines lines_;
   TLivingSurvey& survey_;
   bool inHeader_ = false;  // the record is the header
-  bool inEvent_ = false;   // the level-1 line is an EVEN
+  std::uint64_t factTag_ = 0;  // the level-1 line's tag; 0 for a death line saying N
   int placeLevel_ = -1;    // the level of the open PLAC, or -1
   int createLevel_ = -1;   // the level of the open CREA, or -1
 };
