@@ -62,3 +62,7 @@ list(FIND months "${CMAKE_MATCH_2}" month)
 math(EXPR month "${month} + 1")
 string(REGEX REPLACE "^([0-9])$" "0\\1" month "${month}")
 set(QUILLMASK_RELEASE_DATE "${year}-${month}-${day}")
+
+# Who holds the copyright, and since when: the package's copyright file and
+# quillmask-cli --version.
+set(QUILLMASK_COPYRIGHT "2006-${year} ${QUILLMASK_MAKER_NAME}")
