@@ -13,10 +13,11 @@ enum class THelpLanguage : std::uint8_t { Dutch, English };
 // The help of --help, in lines of at most kHelpWidth columns, both languages
 // from one table of options. Also the source of the manual pages' synopsis,
 // description, options and exit statuses (packaging/man/make-man-page.sh):
-// a usage line ending in a colon's word, headings ending in ":" after an
-// empty line, and entries indented, with two blanks between term and text.
-std::string CommandLineHelp(THelpLanguage language);
+// it keeps the layout of a first line "Gebruik: ..." ("Usage: ..."),
+// headings ending in ":" after an empty line, and entries indented, with two
+// blanks between term and text.
 inline constexpr std::size_t kHelpWidth = 79;
+std::string CommandLineHelp(THelpLanguage language);
 
 // A wrong command line: a first line says what is wrong, after the
 // program's name, and this second line where the help is.
