@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include "CalendarYear.h"
@@ -21,7 +22,7 @@ struct TCommandLine {
   bool quiet = false;
   bool thorough = false;
   bool pseudonyms = false;
-  bool unknownOption = false;
+  std::string unknownOption;  // the first one, as given; empty when there is none
   std::vector<std::string> names;
 };
 
@@ -34,9 +35,9 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.names.emplace_back(argument);
     } else if (argument == "--") {
       optionsEnded = true;
-    } else if (argument == "--help") {
+    } else if (argument == "-h" || argument == "--help") {
       line.help = true;
-    } else if (argument == "--version") {
+    } else if (argument == "-V" || argument == "--version") {
       line.version = true;
     } else if (argument == "-q" || argument == "--quiet") {
       line.quiet = true;
@@ -44,11 +45,20 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.thorough = true;
     } else if (argument == "--pseudonyms") {
       line.pseudonyms = true;
-    } else {
-      line.unknownOption = true;
+    } else if (line.unknownOption.empty()) {
+      line.unknownOption = argument;
     }
   }
   return line;
+}
+
+// What is wrong with a line of known options, if anything.
+std::optional<std::string> Misuse(const TCommandLine& line) {
+  if (line.names.empty()) return kNamesMissing;
+  if (line.names.size() == 1) return OutputMissingMessage(line.names[0]);
+  if (line.names.size() > 2) return ExtraNameMessage(line.names[2]);
+  if (line.pseudonyms && !line.thorough) return kPseudonymsWithoutThorough;
+  return std::nullopt;
 }
 
 // A console has no busy state to show.
@@ -60,26 +70,27 @@ class TConsoleHost final : public IRunHost {
 
 void PrintMessage(const std::string& text) { std::fprintf(stderr, "quillmask-cli: %s\n", text.c_str()); }
 
+// In one line, with where the help is in a second, as GNU programs do.
+int ReportMisuse(const std::string& text) {
+  PrintMessage(text);
+  std::fprintf(stderr, "%s\n", kTryHelp);
+  return kExitUsage;
+}
+
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& arguments) {
   const TCommandLine line = ParseCommandLine(arguments);
+  if (!line.unknownOption.empty()) return ReportMisuse(UnknownOptionMessage(line.unknownOption));
   if (line.help) {
-    std::fputs(kCommandLineUsage, stdout);
+    std::fputs(CommandLineHelp(THelpLanguage::Dutch).c_str(), stdout);
     return kExitOk;
   }
   if (line.version) {
-    std::puts("quillmask-cli " QUILLMASK_VERSION);
+    std::puts("quillmask-cli " QUILLMASK_VERSION "\nCopyright (C) " QUILLMASK_COPYRIGHT);
     return kExitOk;
   }
-  if (line.unknownOption || line.names.size() != 2) {
-    std::fputs(kCommandLineUsage, stderr);
-    return kExitUsage;
-  }
-  if (line.pseudonyms && !line.thorough) {
-    PrintMessage(kPseudonymsWithoutThorough);
-    return kExitUsage;
-  }
+  if (const std::optional<std::string> misuse = Misuse(line)) return ReportMisuse(*misuse);
 
   TConsoleProgress progress(stderr, !line.quiet);
   TConsoleHost host;
@@ -99,6 +110,7 @@ int RunCommandLine(const std::vector<std::string>& arguments) {
     case TRunEnd::Done:
       break;
   }
+  if (result.headerMissing) PrintMessage(NotGedcomMessage(line.names[0]));
   if (result.unmaskedLines > 0) PrintMessage(CommandLineUnmaskedLinesMessage(result.unmaskedLines));
   return kExitOk;
 }

@@ -5,6 +5,7 @@
 
 #include "AnonymiseStream.h"
 #include "FileStreams.h"
+#include "GedcomHeader.h"
 #include "InOutError.h"
 #include "SystemRandom.h"
 #include "TickCount.h"
@@ -63,15 +64,17 @@ TRunResult RunOnFiles(const std::string& inputName, const std::string& outputNam
                       IRunProgress& progress, const TRunOptions& options) {
   const std::uint32_t startTick = TickCountNow();
   const TReadings readings = options.thorough ? TReadings::Twice : TReadings::Once;
-  TInputFile input = ends.standardInput ? TInputFile(TStandardStream(), readings) : TInputFile(inputName, readings);
+  TInputFile file = ends.standardInput ? TInputFile(TStandardStream(), readings) : TInputFile(inputName, readings);
+  TStartKept input(file);
   TOutputFile output = ends.standardOutput ? TOutputFile(TStandardStream()) : TOutputFile(outputName);
-  const TRunResult result =
+  TRunResult result =
       !options.thorough ? AnonymiseStream(input, output, progress)
       : options.pseudonyms
           ? AnonymiseThoroughly(input, output, progress,
                                 TThoroughLineFilter(SystemRandomKey(), TPseudonyms(SystemRandomKey())), options.year)
           : AnonymiseThoroughly(input, output, progress, TThoroughLineFilter(SystemRandomKey()), options.year);
-  input.Close();
+  result.headerMissing = !StartsWithGedcomHeader(input.Start());
+  file.Close();
   output.Close();
   progress.ShowElapsed(TicksBetween(startTick, TickCountNow()));
   return result;

@@ -80,4 +80,7 @@ struct TRunResult {
   // filter masks wherever the line stands (MaskedValueCount.h);
   // 0 for a thorough run and for a run that did not end done.
   std::uint64_t unmaskedLines = 0;
+  // When done: the input does not begin with the header's "0 HEAD"
+  // (GedcomHeader.h), so it may be no GEDCOM file at all.
+  bool headerMissing = false;
 };

@@ -2,19 +2,21 @@
 # Writes a manual page from a roff template. A template line
 #   @INCLUDE pattern@   takes in the fragments beside the template that the
 #                       pattern names, in name order;
-#   @HELP_SYNOPSIS@     the "Gebruik:" line of PROGRAM --help;
+#   @HELP_SYNOPSIS@     the usage line of the help ("Gebruik: ...",
+#                       "Usage: ...") that HELP-COMMAND prints;
 #   @HELP_DESCRIPTION@  the paragraphs that follow it;
 #   @HELP_SECTIONS@     each later "Kop:" paragraph as a section, its entries
 #                       (indented, two blanks between term and text) as
 #                       tagged paragraphs.
 # @VERSION@ and @DATE@ anywhere, fragments included, are replaced.
-# Usage: make-man-page.sh TEMPLATE OUTPUT VERSION DATE [PROGRAM]
+# Usage: make-man-page.sh TEMPLATE OUTPUT VERSION DATE [HELP-COMMAND...]
 set -eu
-template=$1 output=$2 version=$3 date=$4 program=${5:-}
+template=$1 output=$2 version=$3 date=$4
+shift 4
 folder=$(dirname "$template")
 help=$(mktemp)
 trap 'rm -f "$help" "$output.tmp"' EXIT
-[ -z "$program" ] || "$program" --help >"$help"
+[ $# -eq 0 ] || "$@" >"$help"
 
 help_part() {
   awk -v part="$1" '
@@ -52,7 +54,7 @@ help_part() {
     }
     NR == 1 {
       if (part == "synopsis") {
-        sub(/^Gebruik: +/, "")
+        sub(/^[^ ]+: +/, "")
         name = $0; sub(/ .*/, "", name)
         rest = substr($0, length(name) + 1); sub(/^ +/, "", rest)
         gsub(/-/, "\\-", name)

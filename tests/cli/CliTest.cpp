@@ -105,6 +105,13 @@ class TTerminal {
   int slave_ = -1;
 };
 
+// Each byte becomes one 16-bit unit of the same value.
+std::string Widen(std::string_view bytes, bool bigEndian) {
+  std::string units;
+  for (char c : bytes) units += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+  return units;
+}
+
 TCliResult RunCli(const std::vector<std::string>& args, const TTempFolder& folder, const TStreams& streams = {}) {
   std::vector<std::string> argv{QUILLMASK_CLI};
   argv.insert(argv.end(), args.begin(), args.end());
@@ -128,21 +135,126 @@ TEST(Cli, ExitStatusAndMessages) {
       {{input, "/dev/full"}, 1, "quillmask-cli: I/O error 112.\n"},
       {{input, folder / "no/such/out.ged"}, 1, "quillmask-cli: Invalid filename.\n"},
       {{input, folder / "map"}, 1, "quillmask-cli: File access denied.\n"},
-      {{input}, 2, ""},
-      {{"--bogus", "a", "b"}, 2, ""},
   };
   for (const auto& c : cases) {
     const auto result = RunCli(c.args, folder);
     EXPECT_EQ(result.exitCode, c.exitCode) << testing::PrintToString(c.args);
-    if (!c.errorText.empty() || c.exitCode == 0) {
-      EXPECT_EQ(result.errorText, c.errorText);
-    }
+    EXPECT_EQ(result.errorText, c.errorText) << testing::PrintToString(c.args);
   }
   EXPECT_EQ(ReadFile(folder / "out.ged"), "0 HEAD\r\n   1 NAME ++++++/*** ******/\r\n");
-  EXPECT_EQ(RunCli({"--help"}, folder).exitCode, 0);
-  EXPECT_EQ(RunCli({"--version"}, folder).exitCode, 0);
-  EXPECT_NE(RunCli({"a"}, folder).errorText.find("Gebruik: quillmask-cli [OPTIE]... INVOER UITVOER"),
-            std::string::npos);
+}
+
+// A wrong command line is answered in one line, and a second that points at
+// the help, before any file is touched.
+TEST(Cli, UsageErrorsSayWhatIsWrongAndWhereTheHelpIs) {
+  TTempFolder folder;
+  const std::string input = folder / "in.ged", output = folder / "out.ged";
+  WriteFile(input, "0 HEAD\n0 TRLR\n");
+  const struct {
+    std::vector<std::string> args;
+    std::string wrong;
+  } cases[] = {
+      {{"--wrong", input, output}, "onbekende optie '--wrong'"},
+      {{"-x", input, output}, "onbekende optie '-x'"},
+      {{"--thor", input, output}, "onbekende optie '--thor'"},
+      {{"--quiet=ja", input, output}, "onbekende optie '--quiet=ja'"},
+      {{"-qV", input, output}, "onbekende optie '-qV'"},
+      {{input, "--help", "--bogus", output}, "onbekende optie '--bogus'"},
+      {{"--version", "-H"}, "onbekende optie '-H'"},
+      {{}, "INVOER en UITVOER ontbreken"},
+      {{"-q", "--thorough"}, "INVOER en UITVOER ontbreken"},
+      {{input}, "UITVOER ontbreekt na '" + input + "'"},
+      {{input, output, "derde.ged"}, "overbodig argument 'derde.ged'"},
+      {{"--", input, output, "--help"}, "overbodig argument '--help'"},
+      {{"--pseudonyms", input, output}, "--pseudonyms werkt alleen samen met --thorough."},
+  };
+  for (const auto& c : cases) {
+    const auto result = RunCli(c.args, folder, {std::nullopt, folder / "stdout.txt", -1});
+    EXPECT_EQ(result.exitCode, 2) << testing::PrintToString(c.args);
+    EXPECT_EQ(result.errorText,
+              "quillmask-cli: " + c.wrong + "\nProbeer 'quillmask-cli --help' voor meer informatie.\n")
+        << testing::PrintToString(c.args);
+    EXPECT_FALSE(fs::exists(output)) << testing::PrintToString(c.args);
+  }
+  EXPECT_EQ(ReadFile(folder / "stdout.txt"), "");
+}
+
+// Asked for, the help and the version go to standard output, and nothing runs.
+TEST(Cli, HelpAndVersionOnStandardOutput) {
+  TTempFolder folder;
+  const std::string version = "quillmask-cli " QUILLMASK_VERSION "\nCopyright (C) " QUILLMASK_COPYRIGHT "\n";
+  const struct {
+    std::vector<std::string> args;
+    bool help;
+  } cases[] = {
+      {{"-h"}, true},          {{"--help"}, true},      {{"--help", "a"}, true},
+      {{"--version", "--help"}, true}, {{"-V"}, false}, {{"--version"}, false},
+      {{"-q", "--version", "a", "b", "c"}, false},
+  };
+  for (const auto& c : cases) {
+    const std::string shown = folder / "stdout.txt";
+    fs::remove(shown);
+    const auto result = RunCli(c.args, folder, {std::nullopt, shown, -1});
+    EXPECT_EQ(result.exitCode, 0) << testing::PrintToString(c.args);
+    EXPECT_EQ(result.errorText, "") << testing::PrintToString(c.args);
+    const std::string text = ReadFile(shown);
+    if (c.help) {
+      EXPECT_TRUE(text.starts_with("Gebruik: quillmask-cli [OPTIE]... INVOER UITVOER\n")) << text;
+      EXPECT_TRUE(text.ends_with("  2  verkeerde bestandsnamen of verkeerd gebruik\n")) << text;
+    } else {
+      EXPECT_EQ(text, version) << testing::PrintToString(c.args);
+    }
+  }
+}
+
+// A warning when the input, a file or standard input, does not begin with a
+// GEDCOM header; the copy is made and the exit status stays 0.
+TEST(Cli, WarnsOfAnInputThatDoesNotStartWithTheHeader) {
+  TTempFolder folder;
+  const std::string bomUtf16le = "\xff\xfe", bomUtf16be = "\xfe\xff";
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool warned;
+  } cases[] = {
+      {"header.ged", "0 HEAD\n1 CHAR UTF-8\n0 TRLR\n", false},
+      {"crlf.ged", "0 HEAD\r\n0 TRLR\r\n", false},
+      {"cr.ged", "0 HEAD\r0 TRLR\r", false},
+      {"bom.ged", "\xef\xbb\xbf" "0 HEAD\n0 TRLR\n", false},
+      {"blank-lines.ged", "\r\n\n \t\n\xef\xbb\xbf  0 HEAD\n0 TRLR\n", false},
+      {"no-line-end.ged", "0 HEAD", false},
+      {"small-tag.ged", "0 head\n", false},
+      {"utf16le.ged", bomUtf16le + Widen("0 HEAD\r\n0 TRLR\r\n", false), false},
+      {"utf16be.ged", bomUtf16be + Widen("\r\n0 HEAD\r\n", true), false},
+      {"utf16le-no-bom.ged", Widen("0 HEAD\n0 TRLR\n", false), false},
+      {"README.md", "# Quillmask\n\n0 HEAD staat verderop.\n", true},
+      {"image.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), true},
+      {"empty.ged", "", true},
+      {"blank.ged", "\n\n", true},
+      {"record-first.ged", "0 @I1@ INDI\n0 HEAD\n", true},
+      {"level-one.ged", "1 HEAD\n", true},
+      {"header-word.ged", "0 HEADER\n", true},
+      {"utf16-text.ged", bomUtf16le + Widen("Naam;Geboren\r\n", false), true},
+  };
+  for (const auto& c : cases) {
+    const std::string input = folder / c.name;
+    WriteFile(input, c.bytes);
+    for (const char* run : {"--quiet", "--thorough"}) {
+      for (const bool piped : {false, true}) {
+        const std::string output = folder / "copy.ged";
+        fs::remove(output);
+        const auto result = piped ? RunCli({run, "-", output}, folder, {c.bytes, "", -1})
+                                  : RunCli({run, input, output}, folder);
+        const std::string warning = (piped ? std::string("De standaardinvoer") : input) +
+                                    " lijkt geen GEDCOM-bestand: het begint niet met 0 HEAD.";
+        EXPECT_EQ(result.exitCode, 0) << c.name << " " << run << " " << piped;
+        EXPECT_EQ(result.errorText.starts_with("quillmask-cli: " + warning + "\n"), c.warned)
+            << c.name << " " << run << " " << piped << ": " << result.errorText;
+        EXPECT_EQ(result.errorText.find("lijkt geen"), result.errorText.rfind("lijkt geen")) << c.name;
+        EXPECT_TRUE(fs::exists(output)) << c.name;
+      }
+    }
+  }
 }
 
 // "-" names standard input or output. They take no lock and meet no
@@ -169,7 +281,12 @@ TEST(Cli, DashReadsStandardInputAndWritesStandardOutput) {
   for (const auto& c : cases) {
     const TCliResult result = RunCli(c.args, folder, c.streams);
     EXPECT_EQ(result.exitCode, 0) << testing::PrintToString(c.args) << result.errorText;
-    EXPECT_EQ(result.errorText, "") << testing::PrintToString(c.args);
+    // An empty input is no GEDCOM file either.
+    EXPECT_EQ(result.errorText,
+              c.expected.empty()
+                  ? "quillmask-cli: De standaardinvoer lijkt geen GEDCOM-bestand: het begint niet met 0 HEAD.\n"
+                  : "")
+        << testing::PrintToString(c.args);
     EXPECT_EQ(ReadFile(c.file), c.expected) << testing::PrintToString(c.args);
   }
   EXPECT_EQ(ReadFile(input), gedcom);
@@ -298,7 +415,9 @@ TEST(Cli, PseudonymsDifferFromRunToRunAndGiveNoOneAway) {
   const std::string input = std::string(QUILLMASK_FIXTURES_DIR) + "/extra-blanks.ged";
   const auto alone = RunCli({"--pseudonyms", input, folder / "copy.ged"}, folder);
   EXPECT_EQ(alone.exitCode, 2);
-  EXPECT_EQ(alone.errorText, "quillmask-cli: --pseudonyms werkt alleen samen met --thorough.\n");
+  EXPECT_EQ(alone.errorText,
+            "quillmask-cli: --pseudonyms werkt alleen samen met --thorough.\n"
+            "Probeer 'quillmask-cli --help' voor meer informatie.\n");
   EXPECT_FALSE(fs::exists(folder / "copy.ged"));
 
   std::vector<std::string> copies;
@@ -325,7 +444,9 @@ TEST(Corpus, EveryFileComesOutAsTheRulesSay) {
     if (!entry.is_regular_file() || entry.path().extension() == ".md") continue;
     const std::string input = ReadFile(entry.path().string());
     const std::string output = folder / "out.ged";
-    ASSERT_EQ(RunCli({entry.path().string(), output}, folder).exitCode, 0) << entry.path();
+    const TCliResult run = RunCli({entry.path().string(), output}, folder);
+    ASSERT_EQ(run.exitCode, 0) << entry.path();
+    EXPECT_EQ(run.errorText.find("lijkt geen GEDCOM-bestand"), std::string::npos) << entry.path();
     const std::string result = ReadFile(output);
     EXPECT_EQ(OutputPropertyViolation(NarrowOutput(input, result)), "") << entry.path();
     EXPECT_EQ(result, ReferenceAnonymise(input)) << entry.path();

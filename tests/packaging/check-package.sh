@@ -29,8 +29,13 @@ case $check in
       [ -f "$root/usr/share/icons/hicolor/${size}x$size/apps/$icon.png" ] || fail "no $size pixel icon '$icon'"
     done ;;
   metainfo)
-    [ -f "$root/usr/share/metainfo/$APP_ID.metainfo.xml" ] || fail "no metainfo $APP_ID.metainfo.xml"
-    appstreamcli validate-tree --no-net "$root" ;;
+    metainfo=$root/usr/share/metainfo/$APP_ID.metainfo.xml
+    [ -f "$metainfo" ] || fail "no metainfo $APP_ID.metainfo.xml"
+    appstreamcli validate-tree --no-net "$root"
+    appstreamcli validate --no-net "$metainfo"
+    # Whole paragraphs: each begins with a capital and ends a sentence.
+    broken=$(perl -0777 -ne 'while (m{<p(?: [^>]*)?>(.*?)</p>}gs) { print "[$1]\n" unless $1 =~ /\A[[:upper:]].*[.!?]\z/s }' "$metainfo")
+    [ -z "$broken" ] || fail "description paragraphs cut apart: $broken" ;;
   programs)
     # The packaged programs find their libraries, and the packaged
     # quillmask-cli writes what the build tree's writes, also through pipes.
@@ -46,18 +51,38 @@ case $check in
       "$root/usr/bin/quillmask-cli" "$input" "$root/packaged.ged"
       cmp "$root/built.ged" "$root/packaged.ged" || fail "packaged quillmask-cli differs on $input"
       "$root/usr/bin/quillmask-cli" - - <"$input" | cmp "$root/built.ged" - || fail "quillmask-cli - - differs on $input"
-    done ;;
-  man-pages)
-    for page in quillmask quillmask-cli; do
-      file=$root/usr/share/man/man1/$page.1.gz
-      [ -f "$file" ] || fail "no manual page $page(1)"
-      warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" 2>&1 >/dev/null)
-      [ -z "$warnings" ] || fail "man -l $page.1.gz: $warnings"
     done
-    # Every option of --help is in the page.
-    page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$root/usr/share/man/man1/quillmask-cli.1.gz" 2>/dev/null)
-    for option in $("$root/usr/bin/quillmask-cli" --help | grep -o -- '^ \+\(-[a-z], \)\?--[a-z-]*' | sed 's/.*--/--/'); do
-      grep -q -- "$option" <<<"$page" || fail "quillmask-cli(1) lacks $option"
-    done ;;
+    # --version: the package's version and the copyright line of its copyright file.
+    version=$("$root/usr/bin/quillmask-cli" --version)
+    expected="quillmask-cli $(dpkg-deb -f "$deb" Version)
+Copyright (C) $(sed -n 's/^Copyright: //p' "$root/usr/share/doc/quillmask/copyright")"
+    [ "$version" = "$expected" ] || fail "quillmask-cli --version says '$version', not '$expected'" ;;
+  man-pages)
+    # English where man looks by default, Dutch where a Dutch locale looks.
+    for folder in man1 nl/man1; do
+      for page in quillmask quillmask-cli; do
+        file=$root/usr/share/man/$folder/$page.1.gz
+        [ -f "$file" ] || fail "no manual page $folder/$page.1.gz"
+        warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" 2>&1 >/dev/null)
+        [ -z "$warnings" ] || fail "man -l $folder/$page.1.gz: $warnings"
+      done
+    done
+    shown() { LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$root/usr/share/man/$1/$2.1.gz" 2>/dev/null; }
+    for page in quillmask quillmask-cli; do
+      grep -q '^SYNOPSIS' <<<"$(shown man1 $page)" || fail "man1/$page.1 is not in English"
+      grep -q '^OVERZICHT' <<<"$(shown nl/man1 $page)" || fail "nl/man1/$page.1 is not in Dutch"
+    done
+    # The Dutch synopsis is the usage line of --help, and every option of
+    # --help is an entry of both pages.
+    help=$("$root/usr/bin/quillmask-cli" --help)
+    usage=$(head -n 1 <<<"$help" | sed 's/^[^ ]*: *//')
+    grep -qF -- "$usage" <<<"$(shown nl/man1 quillmask-cli)" || fail "nl/man1/quillmask-cli.1 lacks the synopsis '$usage'"
+    terms=$(sed -n 's/^ \+\(\(-[a-zA-Z], \)\?--[a-z-]*\).*/\1/p' <<<"$help")
+    [ -n "$terms" ] || fail "quillmask-cli --help lists no options"
+    while IFS= read -r term; do
+      for folder in man1 nl/man1; do
+        grep -qE -- "^ +$term( |$)" <<<"$(shown $folder quillmask-cli)" || fail "$folder/quillmask-cli.1 lacks $term"
+      done
+    done <<<"$terms" ;;
   *) fail "unknown check $check" ;;
 esac

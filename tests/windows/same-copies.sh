@@ -80,10 +80,12 @@ while IFS= read -r -d '' file; do
   compare "- -: $file"
 done < <(find "$corpus" -type f ! -name '*.md' -print0 | sort -z)
 
-# Wrong command lines: the same message, status and usage text. Both sides
-# run in one folder, where in.ged exists.
+# Wrong command lines: the same message, status and usage text; and the
+# same warning for an input that is no GEDCOM. Both sides run in one folder,
+# where in.ged and lijst.csv exist.
 cd "$work"
 printf '0 HEAD\n0 TRLR\n' >in.ged
+printf 'Naam;Geboren\r\n' >lijst.csv
 while IFS='|' read -r -a arguments; do
   run linux "$linux" "${arguments[@]}" >"$work/linux.ged"
   run windows wine "$windows" "${arguments[@]}" >"$work/windows.ged"
@@ -94,9 +96,15 @@ in.ged|
 in.ged|in.ged
 --bogus|in.ged|out.ged
 --pseudonyms|in.ged|out.ged
+-x|in.ged|out.ged
+--thor|in.ged|out.ged
 in.ged
+in.ged|out.ged|derde.ged
 --help
+-h
 --version
+-V
+-q|lijst.csv|uit.ged
 CASES
 
 # Names outside the ANSI code page, handed over in UTF-8 on Linux and as

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The setup program as a user runs it, silently (/S), in a Wine prefix of its
 # own: both programs land in the user's own programs folder with a Start-menu
-# shortcut and an uninstall entry; the installed quillmask-cli.exe
-# anonymises the sample as the built one does; the silent uninstaller takes
-# all that away again and leaves the maker's and the program's records.
+# shortcut, an uninstall entry and "Openen met Quillmask" for .ged files; the
+# installed quillmask-cli.exe anonymises the sample as the built one does;
+# the silent uninstaller takes all that away again and leaves the maker's and
+# the program's records. A program chosen before for .ged, by the user or for
+# the machine, stays the default and keeps its entries.
 # Usage: setup.sh SETUP-EXE CLI-EXE REGISTER-ONCE-EXE SAMPLE VERSION
 set -euo pipefail
 
@@ -26,7 +28,16 @@ fail() {
 # A folder of the user's, as Linux sees it.
 folder() { winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"; }
 entry='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillmask'
-value() { wine reg query "$entry" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"; }
+value_in() { wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"; }
+value() { value_in "$entry" "$1"; }
+# The default value of a key; empty when it has none, which "reg query"
+# shows as "(value not set)".
+default_of() {
+  wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/^ *([^)]*) *REG_SZ *//p' | grep -vx '(value not set)' || true
+}
+has_value() { wine reg query "$1" /v "$2" >/dev/null 2>&1; }
+has_key() { wine reg query "$1" >/dev/null 2>&1; }
+classes='HKCU\Software\Classes'
 
 wine "$setup" /S
 wineserver -w
@@ -44,6 +55,20 @@ done
 size=$(value EstimatedSize)
 [ -n "$size" ] && [ $((size)) -ge 1000 ] || fail "uninstall entry: size '$size' KiB"
 [[ "$(value UninstallString)" == *'Verwijderen.exe"' ]] || fail "uninstall entry: '$(value UninstallString)'"
+
+# "Openen met Quillmask" starts the window with the file as its first
+# argument; with no program chosen for .ged before, it is the default too.
+command="\"$(winepath -w "$programs/Quillmask.exe" | tr -d '\r')\" \"%1\""
+[ "$(default_of "$classes\.ged")" = Quillmask.ged ] || fail ".ged: default '$(default_of "$classes\.ged")'"
+has_value "$classes\.ged\OpenWithProgids" Quillmask.ged || fail ".ged: Quillmask.ged not in OpenWithProgids"
+[ "$(default_of "$classes\Quillmask.ged\shell\open")" = "Openen met Quillmask" ] ||
+  fail "verb: '$(default_of "$classes\Quillmask.ged\shell\open")'"
+for key in 'Quillmask.ged\shell\open\command' 'Applications\Quillmask.exe\shell\open\command'; do
+  [ "$(default_of "$classes\\$key")" = "$command" ] || fail "$key: '$(default_of "$classes\\$key")', not '$command'"
+done
+friendly=$(value_in "$classes\Applications\Quillmask.exe" FriendlyAppName)
+[ "$friendly" = Quillmask ] || fail "Applications\\Quillmask.exe: FriendlyAppName '$friendly'"
+has_value "$classes\Applications\Quillmask.exe\SupportedTypes" .ged || fail "Applications\\Quillmask.exe: not for .ged"
 
 # The installed program works, and writes what the built one writes.
 cp "$sample" "$work/familie.ged"
@@ -65,6 +90,29 @@ wineserver -w
 wine reg query 'HKCU\Software\Vantorel' /v Naam >/dev/null 2>&1 || fail "the maker record went"
 wine reg query 'HKCU\Software\Vantorel\Quillmask\1.00\Programma' /v Naam >/dev/null 2>&1 ||
   fail "the program record went"
+for key in .ged Quillmask.ged 'Applications\Quillmask.exe'; do
+  ! has_key "$classes\\$key" || fail "$key stayed"
+done
+
+# Another program chosen before for .ged, by the user (HKCU) or for the
+# machine (HKLM): it stays the default, and the uninstall leaves its entries.
+for root in HKCU HKLM; do
+  other="$root\Software\Classes\.ged"
+  wine reg add "$other" /ve /d Ander.ged /f >/dev/null
+  wine reg add "$other\OpenWithProgids" /v Ander.ged /t REG_NONE /f >/dev/null
+  own=$([ "$root" = HKCU ] && echo Ander.ged || true)
+  wine "$setup" /S
+  wineserver -w
+  [ "$(default_of "$classes\.ged")" = "$own" ] || fail "$root: .ged's default '$(default_of "$classes\.ged")' after the setup"
+  has_value "$classes\.ged\OpenWithProgids" Quillmask.ged || fail "$root: Quillmask.ged not in OpenWithProgids"
+  wine "$programs/Verwijderen.exe" /S
+  wineserver -w
+  [ "$(default_of "$other")" = Ander.ged ] || fail "$root: .ged's default '$(default_of "$other")' after the uninstall"
+  has_value "$other\OpenWithProgids" Ander.ged || fail "$root: Ander.ged went from OpenWithProgids"
+  ! has_value "$classes\.ged\OpenWithProgids" Quillmask.ged || fail "$root: Quillmask.ged stayed in OpenWithProgids"
+  [ "$root" = HKCU ] || ! has_key "$classes\.ged" || fail "$root: the user's .ged stayed"
+  wine reg delete "$other" /f >/dev/null
+done
 
 [ "$failed" -eq 0 ] && echo "installed, used and uninstalled as expected"
 [ "$failed" -eq 0 ]
