@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "CalendarYear.h"
+#include "CheckGedcom.h"
 #include "ConsoleProgress.h"
 #include "RunAnonymisation.h"
+#include "uCheckTexts.h"
 #include "uCommandLineTexts.h"
 #include "uTeksten.h"
 
@@ -15,6 +17,7 @@ namespace {
 constexpr int kExitOk = 0;
 constexpr int kExitInOutError = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitFound = 3;  // a check found lines that give someone away
 
 struct TCommandLine {
   bool help = false;
@@ -22,6 +25,7 @@ struct TCommandLine {
   bool quiet = false;
   bool thorough = false;
   bool pseudonyms = false;
+  bool check = false;
   std::string unknownOption;  // the first one, as given; empty when there is none
   std::vector<std::string> names;
 };
@@ -45,6 +49,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.thorough = true;
     } else if (argument == "--pseudonyms") {
       line.pseudonyms = true;
+    } else if (argument == "--check") {
+      line.check = true;
     } else if (line.unknownOption.empty()) {
       line.unknownOption = argument;
     }
@@ -54,6 +60,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 // What is wrong with a line of known options, if anything.
 std::optional<std::string> Misuse(const TCommandLine& line) {
+  if (line.check) {
+    if (line.names.size() != 1 || line.thorough || line.pseudonyms) return kCheckTakesOneFile;
+    return std::nullopt;
+  }
   if (line.names.empty()) return kNamesMissing;
   if (line.names.size() == 1) return OutputMissingMessage(line.names[0]);
   if (line.names.size() > 2) return ExtraNameMessage(line.names[2]);
@@ -77,6 +87,39 @@ int ReportMisuse(const std::string& text) {
   return kExitUsage;
 }
 
+// Each finding on a line of standard output as it is found, unless quiet.
+class TPrintedFindings final : public ICheckFindings {
+ public:
+  TPrintedFindings(std::string fileName, bool quiet) : fileName_(std::move(fileName)), quiet_(quiet) {}
+  void Found(std::uint64_t line, TFindingKind kind, std::string_view record, std::string_view text) override {
+    if (!quiet_) std::printf("%s\n", FindingLine(fileName_, line, kind, record, text).c_str());
+  }
+
+ private:
+  std::string fileName_;
+  bool quiet_;
+};
+
+int RunCheck(const TCommandLine& line) {
+  TPrintedFindings findings(line.names[0], line.quiet);
+  const TCheckResult result = CheckGedcom(line.names[0], findings,
+                                          TRunOptions{.year = CurrentYear(), .acceptStreamInput = true,
+                                                      .dashIsStandardStream = true});
+  std::fflush(stdout);
+  switch (result.end) {
+    case TRunEnd::Refused:
+      PrintMessage(RefusalMessage(TRefusal::NoInput));
+      return kExitUsage;
+    case TRunEnd::Failed:
+      PrintMessage(InOutErrorMessage(result.errorNumber));
+      return kExitInOutError;
+    case TRunEnd::Done:
+      break;
+  }
+  std::fprintf(stderr, "%s\n", CheckSummary(result.counts).c_str());
+  return result.Findings() == 0 ? kExitOk : kExitFound;
+}
+
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& arguments) {
@@ -91,6 +134,7 @@ int RunCommandLine(const std::vector<std::string>& arguments) {
     return kExitOk;
   }
   if (const std::optional<std::string> misuse = Misuse(line)) return ReportMisuse(*misuse);
+  if (line.check) return RunCheck(line);
 
   TConsoleProgress progress(stderr, !line.quiet);
   TConsoleHost host;

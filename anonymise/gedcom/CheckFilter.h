@@ -1,0 +1,54 @@
+#pragma once
+// The check of a file: every line that the thorough copy would mask, cut or
+// remove is a finding, with the kind of what it gives away. The check reads
+// the file as the thorough run does (ThoroughLineFilter.h, with the survey
+// of who may be alive) and writes nothing: as a filter it drops every line,
+// and tells each finding to a sink instead. A line the copy would only
+// write in GEDCOM's canonical form (blanks, leading zeros) is no finding.
+//
+// Memory: the thorough filter's, and the current record's identifier.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "FindingKind.h"
+#include "LineReader.h"
+#include "LineVerdict.h"
+#include "ThoroughLineFilter.h"
+
+// Where findings go.
+class ICheckFindings {
+ public:
+  // line: its number in the file, from 1; record: the identifier of the
+  // record of someone who may be alive it stands in, or empty; text: the
+  // line as it stands; both as UTF-8 for a screen (DisplayText.h).
+  virtual void Found(std::uint64_t line, TFindingKind kind, std::string_view record, std::string_view text) = 0;
+
+ protected:
+  ~ICheckFindings() = default;
+};
+
+class TCheckFilter {
+ public:
+  static constexpr TLineEnds kLineEnds = TThoroughLineFilter::kLineEnds;
+
+  TCheckFilter(TThoroughLineFilter filter, ICheckFindings& findings) : filter_(std::move(filter)), findings_(findings) {}
+
+  // Always Drop; tells the line's finding, if any.
+  template <class Units>
+  TLineVerdict FilterLine(std::string_view line, bool mayHoldMarker = true);
+
+ private:
+  template <class Units>
+  bool Finding(std::string_view line, TLineVerdict verdict, TFindingKind& kind);
+
+  TThoroughLineFilter filter_;
+  ICheckFindings& findings_;
+  std::uint64_t lineNumber_ = 0;
+  std::string record_;               // the current record's identifier
+  TFindingKind last_ = TFindingKind::FreeText;  // what the last line with a value gave away
+  int goneBelow_ = -1;               // lines deeper than this go with a removed one, of kind last_
+  int placeLevel_ = -1;              // the level of the open PLAC, or -1
+};

@@ -1,0 +1,64 @@
+#include "CheckGedcom.h"
+
+#include <filesystem>
+
+#include "AnonymiseStream.h"
+#include "FileStreams.h"
+#include "InOutError.h"
+#include "SystemRandom.h"
+
+namespace {
+
+// The copy the check does not write.
+struct TNoOutput {
+  void Write(std::string_view) {}
+};
+
+// Lines are counted and shown by the findings, not here.
+class TNoProgress final : public IRunProgress {
+ public:
+  void ShowDefaults() override {}
+  void ShowLinesRead(std::uint64_t) override {}
+  void ShowLinesWritten(std::uint64_t) override {}
+  void ShowElapsed(std::uint32_t) override {}
+};
+
+// Counts each kind on the way to the caller's findings.
+struct TCountingFindings final : ICheckFindings {
+  explicit TCountingFindings(ICheckFindings& to) : next(to) {}
+  void Found(std::uint64_t line, TFindingKind kind, std::string_view record, std::string_view text) override {
+    ++counts[static_cast<std::size_t>(kind)];
+    next.Found(line, kind, record, text);
+  }
+  ICheckFindings& next;
+  std::array<std::uint64_t, kFindingKinds> counts{};
+};
+
+bool IsInput(const std::string& name, const TRunOptions& options) {
+  std::error_code error;
+  const auto status = std::filesystem::status(std::u8string(name.begin(), name.end()), error);
+  if (error) return false;
+  return std::filesystem::is_regular_file(status) || (options.acceptStreamInput && std::filesystem::is_fifo(status));
+}
+
+}  // namespace
+
+TCheckResult CheckGedcom(const std::string& inputName, ICheckFindings& findings, const TRunOptions& options) {
+  const bool standardInput = options.dashIsStandardStream && inputName == "-";
+  if (!standardInput && !IsInput(inputName, options)) return {.end = TRunEnd::Refused};
+  try {
+    TInputFile file = standardInput ? TInputFile(TStandardStream(), TReadings::Twice)
+                                    : TInputFile(inputName, TReadings::Twice);
+    TThoroughLineFilter thorough(SystemRandomKey());
+    thorough.ProtectOnly(SurveyLivingPeople(file, options.year));
+    file.Rewind();
+    TCountingFindings counting(findings);
+    TNoOutput output;
+    TNoProgress progress;
+    AnonymiseStream(file, output, progress, TCheckFilter(std::move(thorough), counting));
+    file.Close();
+    return {.end = TRunEnd::Done, .errorNumber = 0, .counts = counting.counts};
+  } catch (const EInOutError& error) {
+    return {.end = TRunEnd::Failed, .errorNumber = error.ErrorCode()};
+  }
+}

@@ -1,0 +1,51 @@
+#include "uCheckTexts.h"
+
+const char* FindingKindText(TFindingKind kind) {
+  switch (kind) {
+    case TFindingKind::Name: return "naam";
+    case TFindingKind::NamePart: return "naamdeel";
+    case TFindingKind::Contact: return "adres of contact";
+    case TFindingKind::Number: return "nummer";
+    case TFindingKind::FreeText: return "vrije tekst";
+    case TFindingKind::Note: return "notitie";
+    case TFindingKind::FileName: return "bestandsnaam";
+    case TFindingKind::Identifier: return "kenmerk";
+    case TFindingKind::LivingDate: return "exacte datum van iemand die nog kan leven";
+    case TFindingKind::LivingPlace: return "plaats van iemand die nog kan leven";
+    case TFindingKind::LivingAge: return "leeftijd van iemand die nog kan leven";
+    case TFindingKind::LivingTime: return "tijd van iemand die nog kan leven";
+    case TFindingKind::Coordinates: return "co\xC3\xB6rdinaten van iemand die nog kan leven";
+    case TFindingKind::NoGedcom: return "regel die geen GEDCOM is";
+  }
+  return "vrije tekst";
+}
+
+std::string FindingLine(std::string_view fileName, std::uint64_t line, TFindingKind kind, std::string_view record,
+                        std::string_view text) {
+  std::string shown(fileName == "-" ? std::string_view("(standaardinvoer)") : fileName);
+  shown += ':';
+  shown += std::to_string(line);
+  shown += ": ";
+  shown += FindingKindText(kind);
+  if (!record.empty()) {
+    shown += " (";
+    shown += record;
+    shown += ')';
+  }
+  shown += ": ";
+  shown += text;
+  return shown;
+}
+
+std::string CheckSummary(const std::array<std::uint64_t, kFindingKinds>& counts) {
+  std::uint64_t all = 0;
+  std::string byKind;
+  for (std::size_t kind = 0; kind < kFindingKinds; ++kind) {
+    if (counts[kind] == 0) continue;
+    all += counts[kind];
+    byKind += (byKind.empty() ? "" : ", ") + std::to_string(counts[kind]) + " " +
+              FindingKindText(static_cast<TFindingKind>(kind));
+  }
+  if (all == 0) return "Niets gevonden: geen regel in het bestand geeft nog een naam of ander persoonsgegeven prijs.";
+  return std::to_string(all) + (all == 1 ? " regel kan" : " regels kunnen") + " nog iemand prijsgeven: " + byKind + ".";
+}

@@ -1,0 +1,32 @@
+#pragma once
+// What a check of a file says (CheckGedcom.h), on the command line and in
+// both windows.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "FindingKind.h"
+
+inline constexpr char kControlerenItem[] = "Controleren";
+inline constexpr char kControlerenCaption[] = "Controleren";
+inline constexpr char kSluitenCheck[] = "Sluiten";
+
+// What a finding gives away, in a few words.
+const char* FindingKindText(TFindingKind kind);
+
+// "stamboom.ged:8: naamdeel: 2 GIVN Hendrik", and "(@I12@)" after the kind
+// of someone who may be alive: the form of compilers and linters, which
+// editors jump to. fileName as the user gave it; "-" for standard input.
+std::string FindingLine(std::string_view fileName, std::uint64_t line, TFindingKind kind, std::string_view record,
+                        std::string_view text);
+
+// The findings by kind, in one sentence; or that nothing was found.
+std::string CheckSummary(const std::array<std::uint64_t, kFindingKinds>& counts);
+
+// What to do about findings, for a copy that was made with the default run.
+inline constexpr char kCheckAdvice[] = "Kies \"Grondig anonimiseren\" en maak de kopie opnieuw.";
+
+// The command line's --check takes one file.
+inline constexpr char kCheckTakesOneFile[] = "--check verwacht precies één BESTAND";
