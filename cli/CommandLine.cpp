@@ -155,6 +155,10 @@ int RunCommandLine(const std::vector<std::string>& arguments) {
       break;
   }
   if (result.headerMissing) PrintMessage(NotGedcomMessage(line.names[0]));
+  if (line.thorough && !line.quiet) {
+    const TRunResult::TThoroughWork& work = result.thorough;
+    PrintMessage(ThoroughSummary(work.masked, work.notes, work.people, work.families));
+  }
   if (result.unmaskedLines > 0) PrintMessage(CommandLineUnmaskedLinesMessage(result.unmaskedLines));
   return kExitOk;
 }

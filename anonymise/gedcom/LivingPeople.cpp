@@ -274,8 +274,14 @@ TProtectedRecords TLivingSurvey::Finish() {
   std::uint32_t person = 0, family = 0;
   for (std::size_t record = 0; record < kinds_.size(); ++record) {
     switch (kinds_[record]) {
-      case TRecordKind::Person: result.protected_[record] = personAlive[person++]; break;
-      case TRecordKind::Family: result.protected_[record] = familyProtected[familyNodes.Of(family++)]; break;
+      case TRecordKind::Person:
+        result.protected_[record] = personAlive[person++];
+        result.people_ += result.protected_[record];
+        break;
+      case TRecordKind::Family:
+        result.protected_[record] = familyProtected[familyNodes.Of(family++)];
+        result.families_ += result.protected_[record];
+        break;
       case TRecordKind::Other: break;
     }
   }

@@ -42,9 +42,13 @@ class TProtectedRecords {
   // Whether pointer (in the file's code units) names a protected person or
   // family, whose facts the lines below it may tell; without a survey, none.
   bool PointsAtProtected(std::string_view pointer) const;
+  // How many people and families the survey protects.
+  std::uint64_t People() const { return people_; }
+  std::uint64_t Families() const { return families_; }
 
  private:
   friend class TLivingSurvey;
+  std::uint64_t people_ = 0, families_ = 0;
   std::vector<bool> protected_;  // people and families, by their place among the records
   THashIndex pointed_;           // identifiers of protected people and families
   THashIndex places_;            // identifiers of protected place records

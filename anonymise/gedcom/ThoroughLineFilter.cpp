@@ -57,6 +57,7 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TRead& read) {
   if (place.beginsRecord) protecting_ = protected_.Holds(lines_.Record(), lines_.RecordKind(), parts.xref);
   const bool protecting = protecting_ || Has(place.above, TOpen::Protected);
   if (rule == TTagRule::Note || (protecting && (tag == kMap || rule == TTagRule::Coordinate))) {
+    if (rule == TTagRule::Note) ++removedNotes_;
     lines_.Remove(level);
     return TLineVerdict::Drop;
   }
@@ -196,6 +197,7 @@ void TThoroughLineFilter::AppendUpToValue(const TRead& read) {
 // even with pseudonyms, as what it stands for is no value of its own.
 template <class Units>
 TLineVerdict TThoroughLineFilter::WriteMaskedContinuation(int level, std::string_view tag) {
+  ++maskedValues_;
   rewritten_.clear();
   AppendLevel<Units>(level);
   AppendAscii<Units>(" ");
@@ -231,6 +233,7 @@ void TThoroughLineFilter::AppendAscii(std::string_view ascii) {
 
 template <class Units>
 void TThoroughLineFilter::AppendMask(TMask mask, std::string_view value) {
+  ++maskedValues_;
   if (pseudonyms_) {
     pseudonyms_->Append<Units>(value, Units::kWidth == 2 ? TTextEncoding::Utf16 : encoding_, rewritten_);
   } else {

@@ -54,6 +54,12 @@ class TThoroughLineFilter {
   // The line built for the last Rewrite verdict, in the file's code units.
   std::string_view Rewritten() const { return rewritten_; }
 
+  // Values masked so far, continuation lines too, and notes removed.
+  std::uint64_t MaskedValues() const { return maskedValues_; }
+  std::uint64_t RemovedNotes() const { return removedNotes_; }
+  // The people and families protected, as the survey found them.
+  const TProtectedRecords& Protected() const { return protected_; }
+
  private:
   using TRead = TOpenLines::TRead;
 
@@ -91,4 +97,5 @@ class TThoroughLineFilter {
   TProtectedRecords protected_;
   bool protecting_ = false;  // the record is protected (TProtectedRecords::Holds)
   std::string years_;        // a protected date or age, with its years only, in ASCII
+  std::uint64_t maskedValues_ = 0, removedNotes_ = 0;
 };

@@ -186,5 +186,12 @@ TRunResult AnonymiseThoroughly(IRereadableSource& input, Output& output, IRunPro
                                TThoroughLineFilter filter, int runYear) {
   filter.ProtectOnly(SurveyLivingPeople(input, runYear));
   input.Rewind();
-  return AnonymiseStream(input, output, progress, std::move(filter));
+  TRunResult result = WithUnitsOf(input, [&]<class Units>(std::string_view alreadyRead) {
+    return AnonymiseLines<Units>(input, alreadyRead, output, progress, filter);
+  });
+  result.thorough = {.masked = filter.MaskedValues(),
+                     .notes = filter.RemovedNotes(),
+                     .people = filter.Protected().People(),
+                     .families = filter.Protected().Families()};
+  return result;
 }

@@ -88,13 +88,19 @@ TRunResult RunAnonymisation(const std::string& inputName, const std::string& out
                    .standardOutput = options.dashIsStandardStream && outputName == "-"};
   progress.ShowDefaults();
   if (const std::optional<TRefusal> refusal = Refusal(inputName, outputName, options, ends)) {
-    return {.end = TRunEnd::Refused, .refusal = *refusal};
+    TRunResult refused;
+    refused.end = TRunEnd::Refused;
+    refused.refusal = *refusal;
+    return refused;
   }
 
   const TBusyGuard busy(host);
   try {
     return RunOnFiles(inputName, outputName, ends, progress, options);
   } catch (const EInOutError& error) {
-    return {.end = TRunEnd::Failed, .errorNumber = error.ErrorCode()};
+    TRunResult failed;
+    failed.end = TRunEnd::Failed;
+    failed.errorNumber = error.ErrorCode();
+    return failed;
   }
 }

@@ -83,4 +83,10 @@ struct TRunResult {
   // When done: the input does not begin with the header's "0 HEAD"
   // (GedcomHeader.h), so it may be no GEDCOM file at all.
   bool headerMissing = false;
+  // What a thorough run did: values masked (or given pseudonyms), notes
+  // removed (a note with its lines counts once), and the people and
+  // families it protected as possibly alive.
+  struct TThoroughWork {
+    std::uint64_t masked = 0, notes = 0, people = 0, families = 0;
+  } thorough;
 };

@@ -49,3 +49,17 @@ std::string CheckSummary(const std::array<std::uint64_t, kFindingKinds>& counts)
   if (all == 0) return "Niets gevonden: geen regel in het bestand geeft nog een naam of ander persoonsgegeven prijs.";
   return std::to_string(all) + (all == 1 ? " regel kan" : " regels kunnen") + " nog iemand prijsgeven: " + byKind + ".";
 }
+
+namespace {
+
+std::string Counted(std::uint64_t count, const char* one, const char* more) {
+  return std::to_string(count) + " " + (count == 1 ? one : more);
+}
+
+}  // namespace
+
+std::string ThoroughSummary(std::uint64_t masked, std::uint64_t notes, std::uint64_t people, std::uint64_t families) {
+  return "Grondig geanonimiseerd: " + Counted(masked, "waarde", "waarden") + " gemaskeerd, " +
+         Counted(notes, "notitie", "notities") + " verwijderd, " + Counted(people, "persoon", "personen") + " en " +
+         Counted(families, "gezin", "gezinnen") + " beschermd omdat ze nog kunnen leven.";
+}

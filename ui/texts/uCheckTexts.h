@@ -28,5 +28,10 @@ std::string CheckSummary(const std::array<std::uint64_t, kFindingKinds>& counts)
 // What to do about findings, for a copy that was made with the default run.
 inline constexpr char kCheckAdvice[] = "Kies \"Grondig anonimiseren\" en maak de kopie opnieuw.";
 
+// What a thorough run did, in one line: "Grondig geanonimiseerd: 120
+// waarden gemaskeerd, 4 notities verwijderd, 3 personen en 1 gezin
+// beschermd omdat ze nog kunnen leven."
+std::string ThoroughSummary(std::uint64_t masked, std::uint64_t notes, std::uint64_t people, std::uint64_t families);
+
 // The command line's --check takes one file.
 inline constexpr char kCheckTakesOneFile[] = "--check verwacht precies één BESTAND";
