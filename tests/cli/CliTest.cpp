@@ -200,7 +200,7 @@ TEST(Cli, HelpAndVersionOnStandardOutput) {
     const std::string text = ReadFile(shown);
     if (c.help) {
       EXPECT_TRUE(text.starts_with("Gebruik: quillmask-cli [OPTIE]... INVOER UITVOER\n")) << text;
-      EXPECT_TRUE(text.ends_with("  2  verkeerde bestandsnamen of verkeerd gebruik\n")) << text;
+      EXPECT_TRUE(text.ends_with("  3  --check heeft iets gevonden\n")) << text;
     } else {
       EXPECT_EQ(text, version) << testing::PrintToString(c.args);
     }
@@ -348,13 +348,16 @@ TEST(Cli, ThoroughOptionAndWhatTheDefaultRunLeftUnmasked) {
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.errorText,
             "quillmask-cli: 2 regels met naamdelen of andere persoonsgegevens ongemaskeerd gekopieerd; "
-            "met --thorough worden ze gemaskeerd.\n");
+            "met --thorough worden ze gemaskeerd, met --check op de kopie zie je ze.\n");
   EXPECT_EQ(ReadFile("default.ged"),
             "0 HEAD\r\n0 @I1@ INDI\r\n   1 NAME ++++++/*** ******/\r\n2 GIVN Jan\r\n2 SURN Smit\r\n0 TRLR\r\n");
 
   result = RunCli({"--thorough", "--", "-in.ged", "thorough.ged"}, folder);
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.errorText, "");
+  EXPECT_EQ(result.errorText,
+            "quillmask-cli: Grondig geanonimiseerd: 3 waarden gemaskeerd, 1 notitie verwijderd, 1 persoon en 0 "
+            "gezinnen beschermd omdat ze nog kunnen leven.\n");
+  EXPECT_EQ(RunCli({"-q", "--thorough", "--", "-in.ged", "quiet.ged"}, folder).errorText, "");
   EXPECT_EQ(ReadFile("thorough.ged"),
             "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME ++++++ /******/\r\n2 GIVN ******\r\n2 SURN ******\r\n0 TRLR\r\n");
 
@@ -397,7 +400,7 @@ TEST(Cli, ExportWithExtraBlanksWarnsOfEveryUnmaskedValue) {
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.errorText,
             "quillmask-cli: 7 regels met naamdelen of andere persoonsgegevens ongemaskeerd gekopieerd; "
-            "met --thorough worden ze gemaskeerd.\n");
+            "met --thorough worden ze gemaskeerd, met --check op de kopie zie je ze.\n");
   EXPECT_NE(ReadFile(folder / "copy.ged").find("1   NAME Hendrik /Vermeulen/"), std::string::npos);
 
   ASSERT_EQ(RunCli({"-q", "--thorough", input, folder / "thorough.ged"}, folder).exitCode, 0);
@@ -456,3 +459,75 @@ TEST(Corpus, EveryFileComesOutAsTheRulesSay) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file with one finding of each kind a user meets most, on lines of its
+// own: what --check lists, line by line.
+constexpr char kFindings[] =
+    "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Jan /Smit/\n2 GIVN Jan\n1 BIRT\n2 DATE 12 MAR 1961\n"
+    "2 PLAC Zwolle\n1 RESI\n2 PHON 030 123 4567\n1 NOTE Zie de brief\n2 CONT van oma\n1 OBJE\n"
+    "2 FILE C:\\Foto\\jan.jpg\n0 @I2@ INDI\n1 BIRT\n2 DATE 3 MAY 1850\n2 PLAC Urk\n0 TRLR\n";
+
+}  // namespace
+
+TEST(Cli, CheckListsEveryFindingAtItsLine) {
+  TTempFolder folder;
+  fs::current_path(folder.Path());
+  WriteFile("stamboom.ged", kFindings);
+  const std::string listed =
+      "stamboom.ged:4: naam: 1 NAME Jan /Smit/\n"
+      "stamboom.ged:5: naamdeel: 2 GIVN Jan\n"
+      "stamboom.ged:7: exacte datum van iemand die nog kan leven (@I1@): 2 DATE 12 MAR 1961\n"
+      "stamboom.ged:8: plaats van iemand die nog kan leven (@I1@): 2 PLAC Zwolle\n"
+      "stamboom.ged:10: adres of contact: 2 PHON 030 123 4567\n"
+      "stamboom.ged:11: notitie: 1 NOTE Zie de brief\n"
+      "stamboom.ged:12: notitie: 2 CONT van oma\n"
+      "stamboom.ged:14: bestandsnaam: 2 FILE C:\\Foto\\jan.jpg\n";
+  const std::string summary =
+      "8 regels kunnen nog iemand prijsgeven: 1 naam, 1 naamdeel, 1 adres of contact, 2 notitie, 1 bestandsnaam, 1 "
+      "exacte datum van iemand die nog kan leven, 1 plaats van iemand die nog kan leven.\n";
+
+  auto result = RunCli({"--check", "stamboom.ged"}, folder, {.input = std::nullopt, .outputFile = folder / "found.txt", .errorDescriptor = -1});
+  EXPECT_EQ(result.exitCode, 3);
+  EXPECT_EQ(ReadFile(folder / "found.txt"), listed);
+  EXPECT_EQ(result.errorText, summary);
+
+  // Quiet: the summary alone. From standard input: the same lines.
+  result = RunCli({"--check", "--quiet", "stamboom.ged"}, folder, {.input = std::nullopt, .outputFile = folder / "quiet.txt", .errorDescriptor = -1});
+  EXPECT_EQ(result.exitCode, 3);
+  EXPECT_EQ(ReadFile(folder / "quiet.txt"), "");
+  EXPECT_EQ(result.errorText, summary);
+  result = RunCli({"--check", "-"}, folder, {.input = kFindings, .outputFile = folder / "piped.txt", .errorDescriptor = -1});
+  EXPECT_EQ(result.exitCode, 3);
+  std::string fromPipe = listed;
+  for (std::size_t at = 0; (at = fromPipe.find("stamboom.ged", at)) != std::string::npos;) {
+    fromPipe.replace(at, 12, "(standaardinvoer)");
+  }
+  EXPECT_EQ(ReadFile(folder / "piped.txt"), fromPipe);
+  EXPECT_EQ(ReadFile("stamboom.ged"), kFindings);
+}
+
+TEST(Cli, CheckOfThoroughCopyIsCleanAndMistakesAreUsageErrors) {
+  TTempFolder folder;
+  fs::current_path(folder.Path());
+  WriteFile("stamboom.ged", kFindings);
+  ASSERT_EQ(RunCli({"-q", "--thorough", "stamboom.ged", "kopie.ged"}, folder).exitCode, 0);
+  auto result = RunCli({"--check", "kopie.ged"}, folder, {.input = std::nullopt, .outputFile = folder / "found.txt", .errorDescriptor = -1});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(ReadFile(folder / "found.txt"), "");
+  EXPECT_EQ(result.errorText,
+            "Niets gevonden: geen regel in het bestand geeft nog een naam of ander persoonsgegeven prijs.\n");
+
+  result = RunCli({"--check", "ontbreekt.ged"}, folder);
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.errorText, "quillmask-cli: Er is geen bestand opgegeven om te openen.\n");
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--check"}, {"--check", "stamboom.ged", "uit.ged"}, {"--check", "--thorough", "stamboom.ged"}}) {
+    result = RunCli(args, folder);
+    EXPECT_EQ(result.exitCode, 2) << testing::PrintToString(args);
+    EXPECT_EQ(result.errorText, "quillmask-cli: --check verwacht precies \xC3\xA9\xC3\xA9n BESTAND\n"
+                                "Probeer 'quillmask-cli --help' voor meer informatie.\n")
+        << testing::PrintToString(args);
+  }
+}

@@ -725,7 +725,8 @@ void MainWindowTest::runTellsOfUnmaskedValuesAndRunsThoroughWhenChosen() {
   QVERIFY(answer.Answered());
   QVERIFY(!seen.isErrorBox);
   QCOMPARE(seen.text, "De kopie bevat nog 2 regels met naamdelen of andere persoonsgegevens. Kies \"Grondig "
-                      "anonimiseren\" in het menu onder de rechtermuisknop om ook die te maskeren.");
+                      "anonimiseren\" in het menu onder de rechtermuisknop om ook die te maskeren, of "
+                      "\"Controleren\" om ze te zien.");
   QCOMPARE(StatusBar().PanelText(2), "  geschreven : 13");
 
   Child<QAction>(*window_, "pmnuQuillmaskGrondig")->trigger();

@@ -279,7 +279,7 @@ TEST_F(WindowTest, DefaultRunTellsOfUnmaskedLines) {
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].text,
             L"De kopie bevat nog 2 regels met naamdelen of andere persoonsgegevens. Kies \"Grondig anonimiseren\" in "
-            L"het menu onder de rechtermuisknop om ook die te maskeren.");
+            L"het menu onder de rechtermuisknop om ook die te maskeren, of \"Controleren\" om ze te zien.");
   EXPECT_EQ(desktop_.boxes[0].style, static_cast<UINT>(MB_OK));
   EXPECT_EQ(Panel(2), L"  geschreven : 6");
 

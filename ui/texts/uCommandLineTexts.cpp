@@ -53,6 +53,14 @@ constexpr TEntry kOptions[] = {
       "with --thorough: pseudonyms instead of asterisks; a pseudonym keeps the length, the capitals and the places "
       "of vowels, consonants, accented letters and digits, and is the same for the same word throughout the file; "
       "choose the asterisks when even the length of a rare name says too much"}},
+    {"    --check",
+     {"quillmask-cli --check BESTAND: geen kopie maken, maar elke regel van BESTAND (- voor de standaardinvoer) "
+      "tonen die de grondige anonimisering zou maskeren, inkorten of weglaten, een regel per vondst, als "
+      "BESTAND:REGEL: soort: regel, en aan het eind een overzicht per soort; met --quiet alleen het overzicht; "
+      "afsluitstatus 3 als er iets gevonden is",
+      "quillmask-cli --check FILE: make no copy, but show every line of FILE (- for standard input) that the "
+      "thorough anonymisation would mask, cut or leave out, one finding a line, as FILE:LINE: kind: line, and at "
+      "the end a summary by kind; with --quiet only the summary; exit status 3 when anything was found"}},
     {"-h, --help", {"deze tekst tonen", "show this text"}},
     {"-V, --version", {"naam, versie en auteursrecht tonen", "show the name, the version and the copyright"}},
     {"    --", {"einde van de opties: een volgende naam mag met - beginnen",
@@ -64,6 +72,7 @@ constexpr TEntry kExitStatuses[] = {
     {"0", {"klaar", "done"}},
     {"1", {"invoer- of uitvoerfout", "input or output error"}},
     {"2", {"verkeerde bestandsnamen of verkeerd gebruik", "wrong file names or wrong usage"}},
+    {"3", {"--check heeft iets gevonden", "--check found something"}},
 };
 
 // The columns UTF-8 text takes: one for each character.
@@ -146,5 +155,6 @@ std::string NotGedcomMessage(const std::string& inputName) {
 
 std::string CommandLineUnmaskedLinesMessage(std::uint64_t lines) {
   return std::to_string(lines) + (lines == 1 ? " regel" : " regels") +
-         " met naamdelen of andere persoonsgegevens ongemaskeerd gekopieerd; met --thorough worden ze gemaskeerd.";
+         " met naamdelen of andere persoonsgegevens ongemaskeerd gekopieerd; met --thorough worden ze gemaskeerd, "
+         "met --check op de kopie zie je ze.";
 }
