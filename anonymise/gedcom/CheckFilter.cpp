@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 #include "CodeUnits.h"
 #include "DisplayText.h"
@@ -51,12 +52,19 @@ std::string Ascii(std::string_view value) {
   return ascii;
 }
 
-// A programs' own tag's value by what it looks like: all digits and
-// separators is a number, an address or a phone tag is contact.
+// A programs' own tag's value by its tag's name, or by what it looks like:
+// all digits and separators is a number.
 template <class Units>
-TFindingKind ProgramsOwnKind(std::uint64_t tag, std::string_view value) {
-  if (IsOneOf(kContacts, tag)) return TFindingKind::Contact;
-  if (IsOneOf(kFiles, tag)) return TFindingKind::FileName;
+TFindingKind ProgramsOwnKind(std::string_view tag, std::string_view value) {
+  std::string name = Ascii<Units>(tag);
+  for (char& c : name) c = static_cast<char>(gedcom_line::Capital(static_cast<unsigned char>(c)));
+  auto names = [&](std::initializer_list<std::string_view> words) {
+    return std::any_of(words.begin(), words.end(), [&](std::string_view word) { return name.find(word) != std::string::npos; });
+  };
+  if (names({"PHON", "TEL", "MOB", "MAIL", "FAX", "ADDR", "ADR", "URL", "WWW", "WEB", "SKYPE", "JABBER", "POST"})) {
+    return TFindingKind::Contact;
+  }
+  if (names({"FILE", "PHOTO", "IMG", "SCBK"})) return TFindingKind::FileName;
   const std::string ascii = Ascii<Units>(value);
   if (ascii.find('@') != std::string::npos || ascii.find("://") != std::string::npos) return TFindingKind::Contact;
   const bool digits = std::any_of(ascii.begin(), ascii.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -159,7 +167,7 @@ bool TCheckFilter::Finding(std::string_view line, TLineVerdict verdict, TFinding
       kind = placeLevel_ >= 0 && parts.level == placeLevel_ + 1 ? TFindingKind::LivingPlace : TFindingKind::NamePart;
       break;
     case TTagRule::ProgramsOwn:
-      kind = yearsOnly ? TFindingKind::LivingDate : ProgramsOwnKind<Units>(tag, parts.value);
+      kind = yearsOnly ? TFindingKind::LivingDate : ProgramsOwnKind<Units>(parts.tag, parts.value);
       break;
     case TTagRule::Text:
       kind = IsOneOf(kNameParts, tag)  ? TFindingKind::NamePart

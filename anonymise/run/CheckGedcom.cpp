@@ -43,21 +43,26 @@ bool IsInput(const std::string& name, const TRunOptions& options) {
 
 }  // namespace
 
+std::array<std::uint64_t, kFindingKinds> CheckStream(IRereadableSource& input, ICheckFindings& findings, int runYear) {
+  TThoroughLineFilter thorough(SystemRandomKey());
+  thorough.ProtectOnly(SurveyLivingPeople(input, runYear));
+  input.Rewind();
+  TCountingFindings counting(findings);
+  TNoOutput output;
+  TNoProgress progress;
+  AnonymiseStream(input, output, progress, TCheckFilter(std::move(thorough), counting));
+  return counting.counts;
+}
+
 TCheckResult CheckGedcom(const std::string& inputName, ICheckFindings& findings, const TRunOptions& options) {
   const bool standardInput = options.dashIsStandardStream && inputName == "-";
   if (!standardInput && !IsInput(inputName, options)) return {.end = TRunEnd::Refused};
   try {
     TInputFile file = standardInput ? TInputFile(TStandardStream(), TReadings::Twice)
                                     : TInputFile(inputName, TReadings::Twice);
-    TThoroughLineFilter thorough(SystemRandomKey());
-    thorough.ProtectOnly(SurveyLivingPeople(file, options.year));
-    file.Rewind();
-    TCountingFindings counting(findings);
-    TNoOutput output;
-    TNoProgress progress;
-    AnonymiseStream(file, output, progress, TCheckFilter(std::move(thorough), counting));
+    const std::array<std::uint64_t, kFindingKinds> counts = CheckStream(file, findings, options.year);
     file.Close();
-    return {.end = TRunEnd::Done, .errorNumber = 0, .counts = counting.counts};
+    return {.end = TRunEnd::Done, .errorNumber = 0, .counts = counts};
   } catch (const EInOutError& error) {
     return {.end = TRunEnd::Failed, .errorNumber = error.ErrorCode()};
   }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ByteSource.h"
 #include "CheckFilter.h"
 #include "RunInterfaces.h"
 
@@ -22,6 +23,10 @@ struct TCheckResult {
     return all;
   }
 };
+
+// Checks input, read twice, by the year runYear; returns the findings by
+// kind. Input failures throw, as in a run.
+std::array<std::uint64_t, kFindingKinds> CheckStream(IRereadableSource& input, ICheckFindings& findings, int runYear);
 
 // Checks the file inputName (or standard input for "-" with
 // options.dashIsStandardStream), by the year options.year; the output
