@@ -86,6 +86,7 @@ void TLivingSurveyReader::ReadLine(std::string_view line) {
   if (place.beginsRecord) {
     survey_.BeginRecord(lines_.RecordKind(), parts.xref);
     inHeader_ = parts.packedTag == kHead;
+    factTag_ = 0;  // a date before the record's first fact belongs to none
   }
   if (read.rule == TTagRule::Note) {
     lines_.Remove(parts.level);
