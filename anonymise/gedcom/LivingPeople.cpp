@@ -57,7 +57,8 @@ struct TSpouseYears {
   std::uint32_t earliestOf = 0;
 
   void Add(TYear year, std::uint32_t person) {
-    if (year == kNoYear) return;
+    // A spouse linked both ways comes twice, and is not their own spouse.
+    if (year == kNoYear || (earliest != kNoYear && person == earliestOf)) return;
     if (earliest == kNoYear || year < earliest) {
       next = earliest;
       earliest = year;

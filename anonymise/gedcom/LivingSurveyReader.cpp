@@ -49,6 +49,13 @@ bool IsOneOf(const std::array<std::uint64_t, N>& tags, std::uint64_t tag) {
   return std::find(tags.begin(), tags.end(), tag) != tags.end();
 }
 
+// A value of one word of list, whatever blanks stand around it ("N ").
+template <class Units, std::size_t N>
+bool IsSoleWordOf(const TWordList<N>& list, std::string_view value) {
+  const word_lists::TWords<Units> words(TUnitView<Units>(value), false);
+  return !words.AtEnd() && word_lists::IsWordOf<Units>(list, words.Peek().bytes()) && words.Next().AtEnd();
+}
+
 template <class Units>
 bool IsPrivacyFlag(std::string_view value) {
   bool flag = false;
@@ -86,6 +93,7 @@ void TLivingSurveyReader::ReadLine(std::string_view line) {
   if (place.beginsRecord) {
     survey_.BeginRecord(lines_.RecordKind(), parts.xref);
     inHeader_ = parts.packedTag == kHead;
+    factTag_ = 0;  // a date before the record's first fact belongs to none
   }
   if (read.rule == TTagRule::Note) {
     lines_.Remove(parts.level);
@@ -112,10 +120,10 @@ void TLivingSurveyReader::ReadLine(std::string_view line) {
 
   if (tag == kRestriction && IsPrivacyFlag<Units>(value)) survey_.NoteFlag();
   if (level == 1) {
-    const bool death = IsOneOf(kDeaths, tag) && !word_lists::IsWordOf<Units>(kNo, value);
+    const bool death = IsOneOf(kDeaths, tag) && !IsSoleWordOf<Units>(kNo, value);
     survey_.BeginFact(death);
     factTag_ = IsOneOf(kDeaths, tag) && !death ? 0 : tag;
-    if (tag == kLiving && word_lists::IsWordOf<Units>(kYes, value)) survey_.NoteFlag();
+    if (tag == kLiving && IsSoleWordOf<Units>(kYes, value)) survey_.NoteFlag();
     if (record == TRecordKind::Person && (tag == kFamilyAsChild || tag == kFamilyAsSpouse)) {
       survey_.NoteLink(tag == kFamilyAsChild ? TLinkRole::Child : TLinkRole::Spouse, value, isPointer());
     }
@@ -128,7 +136,7 @@ void TLivingSurveyReader::ReadLine(std::string_view line) {
         survey_.NoteFactDate(fact, YearOf(ReadGedcomDate<Units>(value).latestYear));
       }
     }
-    if (tag == kType && factTag_ == kEvent && word_lists::IsWordOf<Units>(kLivingTypes, value)) survey_.NoteFlag();
+    if (tag == kType && factTag_ == kEvent && IsSoleWordOf<Units>(kLivingTypes, value)) survey_.NoteFlag();
   }
 }
 

@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         TAliveCase{"DeathWithoutValue", {"1 DEAT"}, false}, TAliveCase{"DeathSaidYes", {"1 DEAT Y"}, false},
         TAliveCase{"Burial", {"1 BURI"}, false}, TAliveCase{"DeathSaidNo", {"1 DEAT N"}, true},
         TAliveCase{"DeathSaidNoInSmallLetters", {"1 deat n"}, true},
+        TAliveCase{"DeathSaidNoWithBlanksAround", {"1 DEAT N "}, true},
         TAliveCase{"DeathInTheFuture", {"1 DEAT", "2 DATE 2090"}, true},
         // A death in the future beside one in the past: which is wrong cannot be told.
         TAliveCase{"DeathsInThePastAndTheFuture", {"1 DEAT", "2 DATE 2090", "1 BURI", "2 DATE 1950"}, true},
@@ -73,9 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         TAliveCase{"LockedIsNoFlag", {"1 RESN locked", "1 DEAT Y"}, false},
         TAliveCase{"PrivacyOfOneFact", {"1 BIRT", "2 DATE 1800", "2 RESN privacy"}, true},
         TAliveCase{"MarkedLiving", {"1 _LIVING Y", "1 DEAT Y"}, true},
+        TAliveCase{"MarkedLivingWithATrailingBlank", {"1 _LIVING Y ", "1 DEAT Y"}, true},
         TAliveCase{"MarkedNotLiving", {"1 _LIVING N", "1 DEAT Y"}, false},
         TAliveCase{"EventTypedLvg", {"1 EVEN", "2 TYPE LVG", "1 BIRT", "2 DATE 1800"}, true},
         TAliveCase{"EventTypedLiving", {"1 EVEN", "2 TYPE Living", "1 DEAT Y"}, true},
+        TAliveCase{"EventTypedLvgWithATrailingBlank", {"1 EVEN", "2 TYPE LVG ", "1 DEAT Y"}, true},
         // A birth decides alone.
         TAliveCase{"BornMoreThan120YearsAgo", {"1 BIRT", "2 DATE 31 DEC 1905"}, false},
         TAliveCase{"Born120YearsAgo", {"1 BIRT", "2 DATE 1 JAN 1906"}, true},
@@ -93,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 31 December 1905 in the Julian calendar is 13 January 1906.
         TAliveCase{"JulianYearThatEndsLate", {"1 BIRT", "2 DATE @#DJULIAN@ 1905"}, true},
         TAliveCase{"TwoBirthsTheLaterDecides", {"1 BIRT", "2 DATE 1800", "1 BIRT", "2 DATE 1990"}, true},
+        // A birth year cut short, which the person's own recent events contradict.
+        TAliveCase{"CutBirthYearBesideARecentEvent", {"1 BIRT", "2 DATE 12 MAR 196", "1 RESI", "2 DATE 2015"}, true},
         // Without a birth, the latest of the person's own events.
         TAliveCase{"EventsAllOld", {"1 RESI", "2 DATE FROM 1800 TO 1850", "1 OCCU", "2 DATE 1890"}, false},
         TAliveCase{"EventsOldAndRecent", {"1 RESI", "2 DATE 1800", "1 OCCU", "2 DATE 1990"}, true},
@@ -203,6 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The person's own year is not their spouse's.
         TRelativeCase{"SharedIdentifierIsNoSpouse",
                       {"0 @F2@ FAM", "1 HUSB @I1@", "0 @I1@ INDI", "1 BIRT", "2 DATE 1800"}, true},
+        // Linked both ways, by the family's HUSB and the person's FAMS.
+        TRelativeCase{"SharedIdentifierIsNoSpouseLinkedBothWays",
+                      {"1 FAMS @F2@", "0 @F2@ FAM", "1 HUSB @I1@", "0 @I1@ INDI", "1 BIRT", "2 DATE 1800"}, true},
         TRelativeCase{"RelativesOfAnotherPerson",
                       {"0 @F2@ FAM", "1 HUSB @I5@", "1 CHIL @I3@", "0 @I3@ INDI", "1 BIRT", "2 DATE 1800"}, true}),
     [](const testing::TestParamInfo<TRelativeCase>& param) { return param.param.name; });
@@ -360,6 +368,17 @@ INSTANTIATE_TEST_SUITE_P(
                         "1 NAME Utrecht", "1 _POST 3511", "1 MAP", "2 LATI N52.091234", "2 LONG E5.123456",
                         "1 _LOC @L2@", "0 @L2@ _LOC", "1 NAME Provincie Utrecht", "1 MAP", "2 LATI N52.08"},
                        {"Utrecht", "3511", "N52.091234", "E5.123456", "N52.08"}},
+        TGivenAwayCase{"PlaceRecordOfAWitnessedBaptism",
+                       {"0 @I1@ INDI", "1 BIRT", "2 DATE 1961", "0 @I2@ INDI", "1 DEAT", "2 DATE 1970",
+                        "1 ASSO @I1@", "2 DATE 3 MAY 1961", "2 PLAC Utrecht Domkerk", "3 _LOC @L1@", "0 @L1@ _LOC",
+                        "1 _POST 3512", "1 MAP", "2 LATI N52.0907"},
+                       {"3 MAY", "Domkerk", "3512", "N52.0907"}},
+        // A date before the record's first fact belongs to no fact, nor
+        // to the death line that ended the record before.
+        TGivenAwayCase{"DateBeforeTheFirstFactAfterADeath",
+                       With({"0 @I9@ INDI", "1 DEAT", "0 @I1@ INDI", "2 DATE 1950"},
+                            Lines(kBornIn1961.begin() + 1, kBornIn1961.end())),
+                       kBornIn1961Secrets},
         TGivenAwayCase{"FreeFormDates",
                        With(kBornIn1961, {"1 EVEN", "2 DATE Tuesday, 9th November 1990", "1 EVEN", "2 DATE 9-11-1990",
                                           "1 EVEN", "2 DATE omstreeks 3 mei 1990"}),
@@ -433,6 +452,7 @@ INSTANTIATE_TEST_SUITE_P(
         TProtectedDateCase{"MonthAndDay", "2 DATE MAR 12", "2 DATE (******)"},
         TProtectedDateCase{"QualifiedTwoDigits", "2 DATE ABT 85", "2 DATE (******)"},
         TProtectedDateCase{"DualYearOfOneDigit", "2 DATE 12 MAR 1750/5", "2 DATE 1750"},
+        TProtectedDateCase{"DayWithLeadingZeros", "2 DATE 0012 MAR 1961", "2 DATE 1961"},
         TProtectedDateCase{"NulAfterTheMonth", "2 DATE 12 MAR\0 1961"s, "2 DATE 1961"},
         TProtectedDateCase{"NameBehindANul", "2 DATE 12 MAR\0Smit 1961"s, "2 DATE (******)"},
         TProtectedDateCase{"ProgramsOwnDateWithTwoDigits", "1 _DOB 12 MAR 61", "1 _DOB ******"},
