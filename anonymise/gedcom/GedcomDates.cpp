@@ -328,24 +328,21 @@ bool FreeFormYears(std::string_view value, std::string& years) {
   years.clear();
   if (!IsKeptDate<Units>(value, TDateForms::Free)) return false;
   const TUnitView<Units> units(value);
-  int first = 0, last = 0;
-  bool found = false;
+  std::optional<int> latest;
   for (std::size_t i = 0; i < units.size();) {
     const std::size_t digits = LeadingDigits(units.substr(i));
     if (digits == 0) {
       ++i;
       continue;
     }
-    if (IsYear(digits, false, TCalendar::Gregorian)) {
-      const int year = NumberOf(units.substr(i, digits));
-      first = found ? std::min(first, year) : year;
-      last = found ? std::max(last, year) : year;
-      found = true;
+    // "0012" is a day written long, no year.
+    if (IsYear(digits, false, TCalendar::Gregorian) && units[i] != '0') {
+      latest = std::max(latest.value_or(0), NumberOf(units.substr(i, digits)));
     }
     i += digits;
   }
-  if (!found) return false;
-  years = first == last ? std::to_string(first) : "BET " + std::to_string(first) + " AND " + std::to_string(last);
+  if (!latest) return false;
+  years = std::to_string(*latest);
   return true;
 }
 

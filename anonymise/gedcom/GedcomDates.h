@@ -71,11 +71,12 @@ struct TDateReading {
 template <class Units>
 TDateReading ReadGedcomDate(std::string_view value, std::string* yearOnly = nullptr);
 
-// The years of a date kept in a free form (IsKeptDate's TDateForms::Free),
-// as a date of the grammar: its one year ("Tuesday, 9th November 1990" ->
-// "1990"), or "BET first AND last"; false when it holds no number of three
-// or four digits. Only what the copy writes: a free form is no evidence of
-// a year.
+// The year of a date kept in a free form (IsKeptDate's TDateForms::Free),
+// as a date of the grammar: its latest number of three or four digits that
+// does not start with 0 ("Tuesday, 9th November 1990" -> "1990"); only one,
+// so that no other number of it, a day and month written as one ("0312")
+// or a time, shows. False when it holds none. Only what the copy writes: a
+// free form is no evidence of a year.
 template <class Units>
 bool FreeFormYears(std::string_view value, std::string& years);
 

@@ -1,7 +1,6 @@
 #include "LivingPeople.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace {
 
@@ -92,6 +91,7 @@ void TLivingSurvey::BeginRecord(TRecordKind kind, std::string_view xref) {
   placeLinks_.BeginRecord();
   otherPlaceLinks_.BeginRecord();
   if (kind == TRecordKind::Person) people_.push_back({.xrefHash = xrefHash_, .life = {}, .hasXref = hasXref_});
+  if (kind == TRecordKind::Other && hasXref_) otherRecords_.push_back(xrefHash_);
   if (kind == TRecordKind::Family) families_.push_back({.xrefHash = xrefHash_, .hasXref = hasXref_});
 }
 
@@ -146,13 +146,16 @@ void TLivingSurvey::NoteLink(TLinkRole role, std::string_view pointer, bool isPo
                                                          (role == TLinkRole::Child ? 1U : 0U))});
 }
 
-void TLivingSurvey::NotePlacePointer(std::string_view pointer) {
+void TLivingSurvey::NotePlacePointer(std::string_view pointer, std::string_view pointedAbove) {
   if (!inRecord_) return;
+  const std::uint64_t target = IdentifierHash(pointer);
+  // Below a pointer to someone, the place is theirs too (a witness's ASSO).
+  if (!pointedAbove.empty()) otherPlaceLinks_.Add({.owner = IdentifierHash(pointedAbove), .target = target});
   if (kind_ == TRecordKind::Other) {
-    if (hasXref_) otherPlaceLinks_.Add({.owner = xrefHash_, .target = IdentifierHash(pointer)});
+    if (hasXref_) otherPlaceLinks_.Add({.owner = xrefHash_, .target = target});
     return;
   }
-  placeLinks_.Add({.owner = kinds_.size() - 1, .target = IdentifierHash(pointer)});
+  placeLinks_.Add({.owner = kinds_.size() - 1, .target = target});
 }
 
 void TLivingSurvey::EndRecord() {
@@ -295,22 +298,36 @@ TProtectedRecords TLivingSurvey::Finish() {
     std::uint64_t hash = 0;
     if (familyProtected[node] && familyNodes.Hash(node, hash)) pointed.push_back(hash);
   }
-  result.pointed_ = THashIndex(pointed);
+  result.pointed_ = THashIndex(pointed);  // copies: the places below need the list too
 
-  // The places of protected records, and the places those point to.
-  std::vector<std::uint64_t> places;
-  std::unordered_set<std::uint64_t> found;
-  for (const TPlaceLink& link : placeLinks_.All()) {
-    if (result.protected_[link.owner] && found.insert(link.target).second) places.push_back(link.target);
-  }
+  // The place records of protected records and of what points at a
+  // protected person or family, and the places those point to in turn:
+  // only records of the file, each once.
+  const THashIndex records(std::move(otherRecords_));
+  std::vector<std::uint8_t> found(records.Size());
+  std::vector<std::uint32_t> placeRecords;
+  auto reach = [&](std::uint64_t target) {
+    const std::uint32_t place = records.Find(target);
+    if (place == THashIndex::kNone || found[place]) return;
+    found[place] = true;
+    placeRecords.push_back(place);
+  };
   std::deque<TPlaceLink>& fromPlaces = otherPlaceLinks_.All();
   std::sort(fromPlaces.begin(), fromPlaces.end());
-  for (std::size_t next = 0; next < places.size(); ++next) {
-    auto link = std::lower_bound(fromPlaces.begin(), fromPlaces.end(), TPlaceLink{places[next], 0});
-    for (; link != fromPlaces.end() && link->owner == places[next]; ++link) {
-      if (found.insert(link->target).second) places.push_back(link->target);
+  auto reachFrom = [&](std::uint64_t owner) {
+    for (auto link = std::lower_bound(fromPlaces.begin(), fromPlaces.end(), TPlaceLink{owner, 0});
+         link != fromPlaces.end() && link->owner == owner; ++link) {
+      reach(link->target);
     }
+  };
+  for (const TPlaceLink& link : placeLinks_.All()) {
+    if (result.protected_[link.owner]) reach(link.target);
   }
+  for (const std::uint64_t hash : pointed) reachFrom(hash);
+  for (std::size_t next = 0; next < placeRecords.size(); ++next) reachFrom(records.HashAt(placeRecords[next]));
+  std::vector<std::uint64_t> places;
+  places.reserve(placeRecords.size());
+  for (const std::uint32_t place : placeRecords) places.push_back(records.HashAt(place));
   result.places_ = THashIndex(places);
   return result;
 }

@@ -124,8 +124,9 @@ class TLivingSurvey {
   // A person's FAMC or FAMS, or a family's HUSB, WIFE or CHIL; pointer is
   // the value in the file's code units, which may be no pointer at all.
   void NoteLink(TLinkRole role, std::string_view pointer, bool isPointer);
-  // A pointer below a place, or of a _LOC line.
-  void NotePlacePointer(std::string_view pointer);
+  // A pointer below a place, or of a _LOC line; pointedAbove: the pointer
+  // of the nearest pointer line above it, if any.
+  void NotePlacePointer(std::string_view pointer, std::string_view pointedAbove);
   // A date of the header or a change, which the run's year is not before.
   void NoteClockDate(TYear year) {
     if (year <= clockYear_ + 1) runYear_ = std::max(runYear_, static_cast<int>(year));
@@ -180,5 +181,6 @@ class TLivingSurvey {
   std::deque<TFamily> families_;
   TRecordLinks<TLinkRead> links_;
   TRecordLinks<TPlaceLink> placeLinks_;       // of people and families, by record
-  TRecordLinks<TPlaceLink> otherPlaceLinks_;  // of other records, by identifier
+  TRecordLinks<TPlaceLink> otherPlaceLinks_;  // of other records and of what lines below a pointer point to, by identifier
+  std::vector<std::uint64_t> otherRecords_;   // the identifiers of the records that are neither people nor families
 };

@@ -10,9 +10,10 @@
 //      kUndatedDeathLifetime years, stays protected, as their record holds
 //      the facts of the family that outlives them;
 //   3. otherwise the person's year decides: their birth (BIRT, CHR or BAPM)
-//      when the record has one, or else the latest of their own events'
-//      dates; more than kLifetime years back means dead, so that no other
-//      date, old or cut short, can pass someone young as dead;
+//      when the record has one that no event of theirs contradicts, or else
+//      the latest of their own events' dates; more than kLifetime years
+//      back means dead, so that no other date, old or cut short, can pass
+//      someone young as dead;
 //   4. otherwise relatives' years decide, each against its own threshold
 //      (TRelative), and failing them the person may be alive.
 //
@@ -74,8 +75,16 @@ struct TLifeEvidence {
   TYear birth = kNoYear;                                 // the latest of the birth lines' dates
   TYear eventsLatest = kNoYear;                          // the latest of all own events' dates
 
-  // The person's year for steps 3 and 4, and for their relatives.
-  TYear Year() const { return birth != kNoYear ? birth : eventsLatest; }
+  // The person's year for steps 3 and 4, and for their relatives: their
+  // birth, unless an event of theirs lies more than a lifetime after it,
+  // which no life has, so that the birth is wrong (a year cut short,
+  // "12 MAR 196"); then their latest event.
+  TYear Year() const {
+    const bool contradicted =
+        birth != kNoYear && eventsLatest != kNoYear && eventsLatest - birth > living_rule::kLifetime;
+    return birth != kNoYear && !contradicted ? birth : eventsLatest;
+  }
+  bool HasBirth() const { return Year() == birth && birth != kNoYear; }
 };
 
 enum class TVerdict : std::uint8_t { Dead, MayBeAlive, Undecided };
@@ -94,5 +103,5 @@ constexpr TVerdict JudgeByOwnRecord(const TLifeEvidence& life, int runYear) {
   }
   if (life.Year() == kNoYear) return TVerdict::Undecided;
   if (MoreThan(kLifetime, life.Year(), runYear)) return TVerdict::Dead;
-  return life.birth != kNoYear ? TVerdict::MayBeAlive : TVerdict::Undecided;
+  return life.HasBirth() ? TVerdict::MayBeAlive : TVerdict::Undecided;
 }

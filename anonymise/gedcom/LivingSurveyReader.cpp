@@ -111,11 +111,19 @@ void TLivingSurveyReader::ReadLine(std::string_view line) {
 
   const TRecordKind record = lines_.RecordKind();
   const std::string_view value = parts.value;
-  auto isPointer = [&] { return !value.empty() && value_shapes::IsPointerValue<Units>(value); };
+  const bool pointer =
+      !value.empty() && Units::At(value.data()) == '@' && value_shapes::IsPointerValue<Units>(value);
   if (tag == kDate && (inChange || createLevel_ == level - 1 || (inHeader_ && level == 1))) {
     survey_.NoteClockDate(YearOf(ReadGedcomDate<Units>(value).latestYear));
   }
-  if ((tag == kLocation || (placeLevel_ >= 0 && level > placeLevel_)) && isPointer()) survey_.NotePlacePointer(value);
+  if (level <= pointerLevel_) pointerLevel_ = -1;
+  if (pointer && (tag == kLocation || (placeLevel_ >= 0 && level > placeLevel_))) {
+    survey_.NotePlacePointer(value, pointerLevel_ >= 0 ? std::string_view(pointedAbove_) : std::string_view());
+  }
+  if (pointer) {
+    pointerLevel_ = level;
+    pointedAbove_.assign(value);
+  }
   if (record == TRecordKind::Other) return;
 
   if (tag == kRestriction && IsPrivacyFlag<Units>(value)) survey_.NoteFlag();
@@ -125,10 +133,10 @@ void TLivingSurveyReader::ReadLine(std::string_view line) {
     factTag_ = IsOneOf(kDeaths, tag) && !death ? 0 : tag;
     if (tag == kLiving && IsSoleWordOf<Units>(kYes, value)) survey_.NoteFlag();
     if (record == TRecordKind::Person && (tag == kFamilyAsChild || tag == kFamilyAsSpouse)) {
-      survey_.NoteLink(tag == kFamilyAsChild ? TLinkRole::Child : TLinkRole::Spouse, value, isPointer());
+      survey_.NoteLink(tag == kFamilyAsChild ? TLinkRole::Child : TLinkRole::Spouse, value, pointer);
     }
     if (record == TRecordKind::Family && (tag == kHusband || tag == kWife || tag == kChild)) {
-      survey_.NoteLink(tag == kChild ? TLinkRole::Child : TLinkRole::Spouse, value, isPointer());
+      survey_.NoteLink(tag == kChild ? TLinkRole::Child : TLinkRole::Spouse, value, pointer);
     }
   } else if (level == 2) {
     if (tag == kDate && !inChange && factTag_ != 0) {

@@ -5,6 +5,7 @@
 // that records and removed notes are where the copy finds them.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "LivingPeople.h"
@@ -25,4 +26,6 @@ class TLivingSurveyReader {
   std::uint64_t factTag_ = 0;  // the level-1 line's tag; 0 for a death line saying N
   int placeLevel_ = -1;    // the level of the open PLAC, or -1
   int createLevel_ = -1;   // the level of the open CREA, or -1
+  int pointerLevel_ = -1;  // the level of the nearest open line whose value is a pointer, or -1
+  std::string pointedAbove_;  // its pointer
 };

@@ -18,7 +18,8 @@ namespace {
 // The tags whose lines the copy's rules tell apart, beside the tree's.
 constexpr std::uint64_t kHead = PackedTag("HEAD"), kSour = PackedTag("SOUR"), kPlace = PackedTag("PLAC"),
                         kForm = PackedTag("FORM"), kRomn = PackedTag("ROMN"), kFone = PackedTag("FONE"),
-                        kChar = PackedTag("CHAR"), kMap = PackedTag("MAP"), kPostalCode = PackedTag("_POST");
+                        kChar = PackedTag("CHAR"), kMap = PackedTag("MAP"), kPostalCode = PackedTag("_POST"),
+                        kHusband = PackedTag("HUSB"), kWife = PackedTag("WIFE"), kChild = PackedTag("CHIL");
 
 }  // namespace
 
@@ -90,9 +91,12 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TRead& read) {
   if (tag == kForm) open |= TOpen::UnderForm;
   if (tag == kRomn || tag == kFone) open |= TOpen::UnderVariant;
   // The facts below a pointer to someone protected are theirs too (an ASSO
-  // of a witness at their baptism).
+  // of a witness at their baptism). A family left unprotected has no one
+  // protected among its spouses and children, so theirs are not looked up.
+  const bool ownMember = level == 1 && lines_.RecordKind() == TRecordKind::Family &&
+                         (tag == kHusband || tag == kWife || tag == kChild);
   if (protecting ? Has(place.above, TOpen::Protected)
-                 : !parts.value.empty() && Units::At(parts.value.data()) == '@' &&
+                 : !ownMember && !parts.value.empty() && Units::At(parts.value.data()) == '@' &&
                        value_shapes::IsPointerValue<Units>(parts.value) && protected_.PointsAtProtected(parts.value)) {
     open |= TOpen::Protected;
   }
