@@ -92,12 +92,18 @@ class TPrintedFindings final : public ICheckFindings {
  public:
   TPrintedFindings(std::string fileName, bool quiet) : fileName_(std::move(fileName)), quiet_(quiet) {}
   void Found(std::uint64_t line, TFindingKind kind, std::string_view record, std::string_view text) override {
-    if (!quiet_) std::printf("%s\n", FindingLine(fileName_, line, kind, record, text).c_str());
+    if (quiet_) return;
+    shown_.clear();
+    AppendFindingLine(shown_, fileName_, line, kind, record, text);
+    shown_ += '\n';
+    std::fwrite(shown_.data(), 1, shown_.size(), stdout);
   }
+  bool WantsText() const override { return !quiet_; }
 
  private:
   std::string fileName_;
   bool quiet_;
+  std::string shown_;  // the line being written, kept for the next
 };
 
 int RunCheck(const TCommandLine& line) {

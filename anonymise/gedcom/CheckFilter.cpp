@@ -81,10 +81,17 @@ TLineVerdict TCheckFilter::FilterLine(std::string_view line, bool mayHoldMarker)
   ++lineNumber_;
   const TLineVerdict verdict = filter_.FilterLine<Units>(line, mayHoldMarker);
   TFindingKind kind = TFindingKind::FreeText;
-  if (Finding<Units>(line, verdict, kind)) {
-    const std::size_t mark = lineNumber_ == 1 ? gedcom_line::ByteOrderMarkSize<Units>(line) : 0;
-    findings_.Found(lineNumber_, kind, IsOfTheLiving(kind) ? DisplayUtf8<Units>(record_) : std::string(),
-                    DisplayUtf8<Units>(line.substr(mark)));
+  if (Finding<Units>(verdict, kind)) {
+    if (!findings_.WantsText()) {
+      findings_.Found(lineNumber_, kind, {}, {});
+    } else {
+      const std::size_t mark = lineNumber_ == 1 ? gedcom_line::ByteOrderMarkSize<Units>(line) : 0;
+      shownRecord_.clear();
+      if (IsOfTheLiving(kind)) AppendDisplayUtf8<Units>(record_, shownRecord_);
+      shownText_.clear();
+      AppendDisplayUtf8<Units>(line.substr(mark), shownText_);
+      findings_.Found(lineNumber_, kind, shownRecord_, shownText_);
+    }
   }
   return TLineVerdict::Drop;
 }
@@ -92,12 +99,11 @@ TLineVerdict TCheckFilter::FilterLine(std::string_view line, bool mayHoldMarker)
 // What the copy did to the line, read from the line and what the copy wrote
 // for it.
 template <class Units>
-bool TCheckFilter::Finding(std::string_view line, TLineVerdict verdict, TFindingKind& kind) {
-  const std::size_t mark = lineNumber_ == 1 ? gedcom_line::ByteOrderMarkSize<Units>(line) : 0;
-  const std::string_view gedcom = gedcom_line::WithoutJunk<Units>(line.substr(mark));
-  TGedcomLine parts;
-  if (!ParseGedcomLine<Units>(gedcom, parts)) {
-    if (verdict == TLineVerdict::Keep || gedcom_line::IsBlankLine<Units>(gedcom)) return false;
+bool TCheckFilter::Finding(TLineVerdict verdict, TFindingKind& kind) {
+  const TOpenLines::TRead& read = filter_.LastRead();
+  const TGedcomLine& parts = read.parts;
+  if (read.rule == TTagRule::NotATag) {
+    if (verdict == TLineVerdict::Keep || gedcom_line::IsBlankLine<Units>(read.gedcom)) return false;
     kind = goneBelow_ >= 0 ? last_ : TFindingKind::NoGedcom;
     return true;
   }
@@ -107,7 +113,7 @@ bool TCheckFilter::Finding(std::string_view line, TLineVerdict verdict, TFinding
     return verdict != TLineVerdict::Keep;
   }
   goneBelow_ = -1;
-  const TTagRule rule = RuleOf<Units>(parts);
+  const TTagRule rule = read.rule;
   const std::uint64_t tag = parts.packedTag;
   if (tag == kPlace) placeLevel_ = parts.level;
   else if (parts.level <= placeLevel_) placeLevel_ = -1;
@@ -130,33 +136,34 @@ bool TCheckFilter::Finding(std::string_view line, TLineVerdict verdict, TFinding
     return true;
   }
 
-  TGedcomLine written;
-  const std::string_view rewritten = filter_.Rewritten();
-  if (!ParseGedcomLine<Units>(rewritten.substr(mark > 0 ? gedcom_line::ByteOrderMarkSize<Units>(rewritten) : 0), written)) {
-    kind = TFindingKind::FreeText;
-    return true;
-  }
-  if (written.xref != parts.xref) {
+  // What the copy wrote: its identifier renamed when it is no plain number
+  // (ThoroughLineFilter.h), and its value.
+  if (!parts.xref.empty() && !value_shapes::IsPlainIdentifier<Units>(parts.xref)) {
     kind = TFindingKind::Identifier;
     return true;
   }
-  if (written.value == parts.value || IsMaskOnly<Units>(parts.value)) return false;
+  const std::string_view writtenValue = filter_.RewrittenValue();
+  if (writtenValue == parts.value || IsMaskOnly<Units>(parts.value)) return false;
   if (rule == TTagRule::Continuation) {
     kind = last_;
     return true;
   }
   const bool pointer = !parts.value.empty() && value_shapes::IsPointerValue<Units>(parts.value);
-  if (pointer && !written.value.empty() && value_shapes::IsPointerValue<Units>(written.value)) {
+  if (pointer && !value_shapes::IsPlainIdentifier<Units>(parts.value) && !IsMaskOnly<Units>(writtenValue)) {
     kind = TFindingKind::Identifier;
     return true;
   }
-  const std::string wrote = Ascii<Units>(written.value);
-  const bool masked = wrote == masked_tags::kValueMask;
-  std::string years;
-  const bool yearsOnly = !masked && (ReadGedcomDate<Units>(parts.value, &years).readable ? years == wrote
-                                                                                          : FreeFormYears<Units>(parts.value, years) && years == wrote);
+  const bool masked = IsMaskOnly<Units>(writtenValue);
+  // Whether the copy kept the value's years alone: asked of dates only.
+  auto yearsOnly = [&] {
+    if (masked) return false;
+    std::string years;
+    const std::string wrote = Ascii<Units>(writtenValue);
+    return ReadGedcomDate<Units>(parts.value, &years).readable ? years == wrote
+                                                               : FreeFormYears<Units>(parts.value, years) && years == wrote;
+  };
   switch (rule) {
-    case TTagRule::Date: kind = yearsOnly ? TFindingKind::LivingDate : TFindingKind::FreeText; break;
+    case TTagRule::Date: kind = yearsOnly() ? TFindingKind::LivingDate : TFindingKind::FreeText; break;
     case TTagRule::Place: kind = TFindingKind::LivingPlace; break;
     case TTagRule::Age: kind = masked ? TFindingKind::FreeText : TFindingKind::LivingAge; break;
     case TTagRule::Time: kind = IsTime<Units>(parts.value) ? TFindingKind::LivingTime : TFindingKind::FreeText; break;
@@ -167,7 +174,7 @@ bool TCheckFilter::Finding(std::string_view line, TLineVerdict verdict, TFinding
       kind = placeLevel_ >= 0 && parts.level == placeLevel_ + 1 ? TFindingKind::LivingPlace : TFindingKind::NamePart;
       break;
     case TTagRule::ProgramsOwn:
-      kind = yearsOnly ? TFindingKind::LivingDate : ProgramsOwnKind<Units>(parts.tag, parts.value);
+      kind = yearsOnly() ? TFindingKind::LivingDate : ProgramsOwnKind<Units>(parts.tag, parts.value);
       break;
     case TTagRule::Text:
       kind = IsOneOf(kNameParts, tag)  ? TFindingKind::NamePart

@@ -6,7 +6,8 @@
 // and tells each finding to a sink instead. A line the copy would only
 // write in GEDCOM's canonical form (blanks, leading zeros) is no finding.
 //
-// Memory: the thorough filter's, and the current record's identifier.
+// Memory: the thorough filter's, the current record's identifier and the
+// line of a finding.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +26,8 @@ class ICheckFindings {
   // record of someone who may be alive it stands in, or empty; text: the
   // line as it stands; both as UTF-8 for a screen (DisplayText.h).
   virtual void Found(std::uint64_t line, TFindingKind kind, std::string_view record, std::string_view text) = 0;
+  // False when only the findings' kinds count: record and text stay empty.
+  virtual bool WantsText() const { return true; }
 
  protected:
   ~ICheckFindings() = default;
@@ -42,12 +45,13 @@ class TCheckFilter {
 
  private:
   template <class Units>
-  bool Finding(std::string_view line, TLineVerdict verdict, TFindingKind& kind);
+  bool Finding(TLineVerdict verdict, TFindingKind& kind);
 
   TThoroughLineFilter filter_;
   ICheckFindings& findings_;
   std::uint64_t lineNumber_ = 0;
   std::string record_;               // the current record's identifier
+  std::string shownRecord_, shownText_;  // a finding's, for the screen, kept for the next
   TFindingKind last_ = TFindingKind::FreeText;  // what the last line with a value gave away
   int goneBelow_ = -1;               // lines deeper than this go with a removed one, of kind last_
   int placeLevel_ = -1;              // the level of the open PLAC, or -1

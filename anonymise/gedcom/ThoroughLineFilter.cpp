@@ -25,8 +25,12 @@ constexpr std::uint64_t kHead = PackedTag("HEAD"), kSour = PackedTag("SOUR"), kP
 
 template <class Units>
 TLineVerdict TThoroughLineFilter::FilterLine(std::string_view line, bool) {
-  if (lines_.Ended()) return TLineVerdict::Drop;
-  TRead read;
+  if (lines_.Ended()) {
+    read_.rule = TTagRule::NotATag;
+    read_.gedcom = line;
+    return TLineVerdict::Drop;
+  }
+  TRead& read = read_;
   lines_.Read<Units>(line, read);
   if (Units::kWidth == 1 && read.mark > 0) {
     encoding_ = TTextEncoding::Utf8;
@@ -39,7 +43,10 @@ TLineVerdict TThoroughLineFilter::FilterLine(std::string_view line, bool) {
     verdict = lines_.TakeOtherLine<Units>(read.gedcom) ? WriteMaskedContinuation<Units>(lines_.Depth() + 1, {})
                                                         : TLineVerdict::Drop;
   }
-  if (verdict == TLineVerdict::Rewrite && read.mark > 0) rewritten_.insert(0, line.substr(0, read.mark));
+  if (verdict == TLineVerdict::Rewrite && read.mark > 0) {
+    rewritten_.insert(0, line.substr(0, read.mark));
+    valueAt_ += read.mark;
+  }
   return verdict;
 }
 
@@ -182,6 +189,7 @@ void TThoroughLineFilter::AppendLineStart(const TGedcomLine& parts) {
     AppendAscii<Units>(" ");
   }
   rewritten_ += parts.tag;
+  valueAt_ = rewritten_.size();
 }
 
 // Starts the line again up to its value, which is not empty: as it stands
@@ -195,6 +203,7 @@ void TThoroughLineFilter::AppendUpToValue(const TRead& read) {
     AppendLineStart<Units>(parts);
     AppendAscii<Units>(" ");
   }
+  valueAt_ = rewritten_.size();
 }
 
 // "<level> CONT ******", or with the given tag in its place; the fixed mask
@@ -211,6 +220,7 @@ TLineVerdict TThoroughLineFilter::WriteMaskedContinuation(int level, std::string
     rewritten_ += tag;
   }
   AppendAscii<Units>(" ");
+  valueAt_ = rewritten_.size();
   AppendAscii<Units>(masked_tags::kValueMask);
   return TLineVerdict::Rewrite;
 }

@@ -51,8 +51,14 @@ class TThoroughLineFilter {
   template <class Units>
   TLineVerdict FilterLine(std::string_view line, bool mayHoldMarker = true);
 
-  // The line built for the last Rewrite verdict, in the file's code units.
+  // The line built for the last Rewrite verdict, in the file's code units,
+  // and its value.
   std::string_view Rewritten() const { return rewritten_; }
+  std::string_view RewrittenValue() const { return std::string_view(rewritten_).substr(valueAt_); }
+
+  // The last line as this filter read it: its parts and its tag's rule
+  // (NotATag for no GEDCOM line, and after the file's end).
+  const TOpenLines::TRead& LastRead() const { return read_; }
 
   // Values masked so far, continuation lines too, and notes removed.
   std::uint64_t MaskedValues() const { return maskedValues_; }
@@ -89,7 +95,9 @@ class TThoroughLineFilter {
   void AppendPointer(std::string_view pointer);
 
   TOpenLines lines_;
+  TRead read_;
   std::string rewritten_;
+  std::size_t valueAt_ = 0;  // where the value starts in rewritten_
   TKey identifierKey_;
   std::optional<TPseudonyms> pseudonyms_;
   TTextEncoding encoding_ = TTextEncoding::Unknown;

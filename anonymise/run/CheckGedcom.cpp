@@ -30,6 +30,7 @@ struct TCountingFindings final : ICheckFindings {
     ++counts[static_cast<std::size_t>(kind)];
     next.Found(line, kind, record, text);
   }
+  bool WantsText() const override { return next.WantsText(); }
   ICheckFindings& next;
   std::array<std::uint64_t, kFindingKinds> counts{};
 };

@@ -5,6 +5,7 @@
 // turns the text around, which could steer a terminal or hide what the
 // line says, becomes U+FFFD, and a tab a blank.
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -72,10 +73,17 @@ inline constexpr char32_t kWindows1252High[32] = {
 
 }  // namespace display_text
 
+// Appends text to out.
 template <class Units>
-std::string DisplayUtf8(std::string_view text) {
+void AppendDisplayUtf8(std::string_view text, std::string& out) {
   using namespace display_text;
-  std::string out;
+  if constexpr (Units::kWidth == 1) {
+    // Most lines are plain ASCII, which stays as it is.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
+      out += text;
+      return;
+    }
+  }
   if constexpr (Units::kWidth == 2) {
     const TUnitView<Units> units(text);
     for (std::size_t i = 0; i < units.size(); ++i) {
@@ -90,7 +98,16 @@ std::string DisplayUtf8(std::string_view text) {
   } else if (IsUtf8(text)) {
     for (std::size_t i = 0; i < text.size();) {
       const auto byte = static_cast<unsigned char>(text[i]);
-      if (byte < 0x80) {
+      if (byte >= 0x20 && byte < 0x7F) {
+        // A run of plain ASCII in one piece.
+        std::size_t end = i + 1;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x20 &&
+               static_cast<unsigned char>(text[end]) < 0x7F) {
+          ++end;
+        }
+        out.append(text.substr(i, end - i));
+        i = end;
+      } else if (byte < 0x80) {
         PutUtf8(byte, out);
         ++i;
       } else {
@@ -107,5 +124,4 @@ std::string DisplayUtf8(std::string_view text) {
       PutUtf8(byte >= 0x80 && byte < 0xA0 && kWindows1252High[byte - 0x80] != 0 ? kWindows1252High[byte - 0x80] : byte, out);
     }
   }
-  return out;
 }

@@ -1,5 +1,7 @@
 #include "uCheckTexts.h"
 
+#include <charconv>
+
 const char* FindingKindText(TFindingKind kind) {
   switch (kind) {
     case TFindingKind::Name: return "naam";
@@ -20,20 +22,28 @@ const char* FindingKindText(TFindingKind kind) {
   return "vrije tekst";
 }
 
+void AppendFindingLine(std::string& out, std::string_view fileName, std::uint64_t line, TFindingKind kind,
+                       std::string_view record, std::string_view text) {
+  out += fileName == "-" ? std::string_view("(standaardinvoer)") : fileName;
+  char number[24];
+  const auto written = std::to_chars(number, number + sizeof number, line);
+  out += ':';
+  out.append(number, written.ptr);
+  out += ": ";
+  out += FindingKindText(kind);
+  if (!record.empty()) {
+    out += " (";
+    out += record;
+    out += ')';
+  }
+  out += ": ";
+  out += text;
+}
+
 std::string FindingLine(std::string_view fileName, std::uint64_t line, TFindingKind kind, std::string_view record,
                         std::string_view text) {
-  std::string shown(fileName == "-" ? std::string_view("(standaardinvoer)") : fileName);
-  shown += ':';
-  shown += std::to_string(line);
-  shown += ": ";
-  shown += FindingKindText(kind);
-  if (!record.empty()) {
-    shown += " (";
-    shown += record;
-    shown += ')';
-  }
-  shown += ": ";
-  shown += text;
+  std::string shown;
+  AppendFindingLine(shown, fileName, line, kind, record, text);
   return shown;
 }
 

@@ -21,6 +21,9 @@ const char* FindingKindText(TFindingKind kind);
 // editors jump to. fileName as the user gave it; "-" for standard input.
 std::string FindingLine(std::string_view fileName, std::uint64_t line, TFindingKind kind, std::string_view record,
                         std::string_view text);
+// The same, appended to out.
+void AppendFindingLine(std::string& out, std::string_view fileName, std::uint64_t line, TFindingKind kind,
+                       std::string_view record, std::string_view text);
 
 // The findings by kind, in one sentence; or that nothing was found.
 std::string CheckSummary(const std::array<std::uint64_t, kFindingKinds>& counts);
