@@ -51,11 +51,19 @@ small=$(generate 16 crlf)
 lines=$(wc -l <"$small")
 default_ir=$(instructions "$bin/quillmask-cli" -q "$small" "$data/out-ir.ged")
 thorough_ir=$(instructions "$bin/quillmask-cli" -q --thorough "$small" "$data/out-ir.ged")
+# The check, which exits with 3 as it finds something: the summary alone,
+# and every finding listed (a line for each of about three lines of the
+# generated file).
+check_ir=$(instructions "$bin/quillmask-cli" -q --check "$small" || true)
+listed_ir=$(instructions "$bin/quillmask-cli" --check "$small" || true)
 echo "Instructions (callgrind), 16 MiB CR LF, $lines lines:"
-awk -v d="$default_ir" -v t="$thorough_ir" -v n="$lines" 'BEGIN {
+awk -v d="$default_ir" -v t="$thorough_ir" -v c="$check_ir" -v l="$listed_ir" -v n="$lines" 'BEGIN {
   printf "  default run: %.1f M, %.0f a line   (target: at most 100: %s)\n", d / 1e6, d / n, d / n <= 100 ? "met" : "NOT met"
   printf "  thorough run: %.1f M = %.2f x the default run   (target: at most 2.0: %s)\n", t / 1e6, t / d,
     t / d <= 2 ? "met" : "NOT met"
+  printf "  check, summary only: %.1f M = %.2f x the thorough run   (target: at most 1.0: %s)\n", c / 1e6, c / t,
+    c / t <= 1 ? "met" : "NOT met"
+  printf "  check, every finding listed: %.1f M = %.2f x the thorough run\n", l / 1e6, l / t
 }'
 echo
 
@@ -127,10 +135,14 @@ echo "Peak memory of quillmask-cli (KiB, CR LF; target: flat):"
 for size in 64 512; do
   echo "  $size MiB: $("$bin/measure" "$bin/quillmask-cli" "$(generate "$size" crlf)" "$data/out-mem.ged" 2>/dev/null | cut -d' ' -f2)"
 done
-echo "Peak memory with pseudonyms, both readings (KiB, CR LF; target: flat but for the people and families,"
-echo "  at most 64 MiB for a million people):"
+echo "Peak memory with pseudonyms, both readings (KiB, CR LF; target: flat but for the records and their links):"
 for size in 64 512; do
   echo "  $size MiB: $("$bin/measure" "$bin/quillmask-cli" --thorough --pseudonyms "$(generate "$size" crlf)" \
     "$data/out-mem.ged" 2>/dev/null | cut -d' ' -f2)"
+done
+echo "Peak memory of the check (KiB, CR LF; target: as the thorough run's):"
+for size in 64 512; do
+  echo "  $size MiB: $({ "$bin/measure" "$bin/quillmask-cli" -q --check "$(generate "$size" crlf)" 2>/dev/null || true; } |
+    cut -d' ' -f2)"
 done
 rm -f "$data"/out-*.ged
