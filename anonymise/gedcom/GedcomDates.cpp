@@ -101,17 +101,38 @@ bool IsTimeZone(TUnitView<Units> word) {
 
 // ---- Dates that may be kept ----
 
+// A word that a free form may be kept with.
 template <class Units>
-bool IsKeptWord(TUnitView<Units> word, TDateForms forms) {
-  if (forms == TDateForms::Gedcom) {
-    return IsKeptNumber(word) || (DateWordOf(word).classes & kGedcomWords) || IsClockTime(word) ||
-           IsTimeZone(word);
-  }
+bool IsKeptWord(TUnitView<Units> word) {
   if (IsNumberWord(word)) return true;
   // A full stop after a word is no part of it ("Nov.", "9th.").
   const TUnitView<Units> bare = word.size() > 1 && word[word.size() - 1] == '.' ? word.substr(0, word.size() - 1) : word;
   const std::uint32_t classes = DateWordOf(word).classes | (bare.size() < word.size() ? DateWordOf(bare).classes : 0);
   return (classes & (kGedcomWords | kFreeWords)) || IsOrdinal(bare) || IsTimeZone(word);
+}
+
+// The date before a program's time and zone: its words those of GEDCOM's
+// dates, read by the grammar; after it a clock time, and a zone after that,
+// at most.
+template <class Units>
+bool IsKeptInGedcomForm(TUnitView<Units> value) {
+  std::size_t dateEnd = 0;
+  bool clock = false, zone = false;
+  for (TWords<Units> words(value, false); !words.AtEnd(); words.Skip()) {
+    const TUnitView<Units> word = words.Peek();
+    if (zone) return false;
+    if (clock) {
+      zone = IsTimeZone(word);
+      if (!zone) return false;
+    } else if (IsClockTime(word)) {
+      clock = true;
+    } else if (IsKeptNumber(word) || (DateWordOf(word).classes & kGedcomWords)) {
+      dateEnd = static_cast<std::size_t>(word.bytes().data() - value.bytes().data()) + word.bytes().size();
+    } else {
+      return false;
+    }
+  }
+  return dateEnd > 0 && ReadGedcomDate<Units>(value.bytes().substr(0, dateEnd)).readable;
 }
 
 // ---- Dates of GEDCOM's grammar ----
@@ -284,10 +305,11 @@ namespace gedcom_dates {
 
 template <class Units>
 bool IsKeptByWords(std::string_view value, TDateForms forms) {
+  if (forms == TDateForms::Gedcom) return IsKeptInGedcomForm(TUnitView<Units>(value));
   bool digit = false;
-  for (TWords<Units> words(TUnitView<Units>(value), forms == TDateForms::Free); !words.AtEnd(); words.Skip()) {
+  for (TWords<Units> words(TUnitView<Units>(value), true); !words.AtEnd(); words.Skip()) {
     const TUnitView<Units> word = words.Peek();
-    if (!IsKeptWord(word, forms)) return false;
+    if (!IsKeptWord(word)) return false;
     digit = digit || HasDigit(word);
   }
   return digit;
@@ -326,6 +348,17 @@ TDateReading ReadGedcomDate(std::string_view value, std::string* yearOnly) {
   return ReadCommonDate(TUnitView<Units>(value), yearOnly);
 }
 
+// Only "INT <date>" reads with a phrase after a date, and no word of a date
+// holds a bracket.
+template <class Units>
+std::size_t KeptDateBeforePhrase(std::string_view value) {
+  const TUnitView<Units> units(value);
+  std::size_t bracket = 0;
+  while (bracket < units.size() && units[bracket] != '(') ++bracket;
+  if (bracket == 0 || bracket == units.size() || !ReadGedcomDate<Units>(value).readable) return 0;
+  return IsKeptDate<Units>(units.substr(0, bracket).bytes(), TDateForms::Free) ? bracket : 0;
+}
+
 template bool gedcom_dates::IsKeptByWords<TByteUnits>(std::string_view, TDateForms);
 template bool gedcom_dates::IsKeptByWords<TUtf16Units<false>>(std::string_view, TDateForms);
 template bool gedcom_dates::IsKeptByWords<TUtf16Units<true>>(std::string_view, TDateForms);
@@ -338,3 +371,6 @@ template bool IsTime<TUtf16Units<true>>(std::string_view);
 template TDateReading ReadGedcomDate<TByteUnits>(std::string_view, std::string*);
 template TDateReading ReadGedcomDate<TUtf16Units<false>>(std::string_view, std::string*);
 template TDateReading ReadGedcomDate<TUtf16Units<true>>(std::string_view, std::string*);
+template std::size_t KeptDateBeforePhrase<TByteUnits>(std::string_view);
+template std::size_t KeptDateBeforePhrase<TUtf16Units<false>>(std::string_view);
+template std::size_t KeptDateBeforePhrase<TUtf16Units<true>>(std::string_view);

@@ -33,9 +33,10 @@
 // The forms of date a value may be kept in. A flag underneath, passed on as
 // one: as a byte, the default run's date test cost an instruction more.
 enum class TDateForms : bool {
-  // Only the words and numbers of GEDCOM's dates, as a program writes its
-  // own; with a time and a time zone after it ("12 MAR 2020 10:04:11
-  // GMT+1.0").
+  // A date that GEDCOM's grammar reads, in the words and numbers that may
+  // be kept, as a program writes its own; with a time and a time zone after
+  // it ("12 MAR 2020 10:04:11 GMT+1.0"). Numbers alone are no date unless
+  // the grammar reads them as one ("030 123 4567" is none).
   Gedcom,
   // Besides, the free forms: numbers joined by "-", "/", ".", ":" or
   // doubted with "?", ordinals ("9th", "3e"), and the months, days and
@@ -48,6 +49,12 @@ enum class TDateForms : bool {
 // brackets is free text and is never kept.
 template <class Units>
 bool IsKeptDate(std::string_view value, TDateForms forms);
+
+// The units of value before the phrase of "INT <date> (<phrase>)" whose
+// date may be kept as it stands ("INT 1900 " of "INT 1900 (Jan Smit)"), or 0
+// when value is no such date.
+template <class Units>
+std::size_t KeptDateBeforePhrase(std::string_view value);
 
 // "10:04:11", "10:04 PM", "23:15:00.5 Z".
 template <class Units>
@@ -161,8 +168,9 @@ bool IsCommonDate(std::string_view value) {
   return true;
 }
 
-// IsKeptDate word by word, in the free forms or in GEDCOM's, for the values
-// that IsCommonDate leaves; the same answer for those too.
+// IsKeptDate word by word: in the free forms for the values that
+// IsCommonDate leaves, with the same answer for those too; in GEDCOM's form
+// for every value.
 template <class Units>
 bool IsKeptByWords(std::string_view value, TDateForms forms);
 
@@ -176,5 +184,6 @@ TDateReading ReadByGrammar(std::string_view value, std::string* yearOnly = nullp
 
 template <class Units>
 bool IsKeptDate(std::string_view value, TDateForms forms) {
-  return gedcom_dates::IsCommonDate<Units>(value) || gedcom_dates::IsKeptByWords<Units>(value, forms);
+  return (forms == TDateForms::Free && gedcom_dates::IsCommonDate<Units>(value)) ||
+         gedcom_dates::IsKeptByWords<Units>(value, forms);
 }

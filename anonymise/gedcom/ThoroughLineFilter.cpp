@@ -6,6 +6,7 @@
 #include "CodeUnits.h"
 #include "GedcomDates.h"
 #include "MaskRules.h"
+#include "MaskedForms.h"
 #include "ValueShapes.h"
 
 // The file's byte order mark is read past and written again before a
@@ -18,7 +19,8 @@ namespace {
 // The tags whose lines the copy's rules tell apart, beside the tree's.
 constexpr std::uint64_t kHead = PackedTag("HEAD"), kSour = PackedTag("SOUR"), kPlace = PackedTag("PLAC"),
                         kForm = PackedTag("FORM"), kRomn = PackedTag("ROMN"), kFone = PackedTag("FONE"),
-                        kChar = PackedTag("CHAR"), kMap = PackedTag("MAP");
+                        kChar = PackedTag("CHAR"), kMap = PackedTag("MAP"), kGedcom = PackedTag("GEDC"),
+                        kSchema = PackedTag("SCHMA");
 
 }  // namespace
 
@@ -67,7 +69,7 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TRead& read) {
       lines_.Open(level, TOpen::Gone);
       return TLineVerdict::Drop;
     }
-    lines_.Open(level, (place.parent & TOpen::InHeader) | (place.above & TOpen::InChange));
+    lines_.Open(level, place.above & TOpen::InChange);
     return parts.value.empty() && parts.canonical && read.asItStands ? TLineVerdict::Keep
                                                                      : WriteMaskedContinuation<Units>(level, parts.tag);
   }
@@ -78,9 +80,15 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TRead& read) {
       protectedPlace && !parts.value.empty() ? TMask::Value : MaskOf<Units>(rule, level, parts.value, parent);
   TOpen open = mask != TMask::None || parts.value.empty() ? TOpen::Gone : TOpen::None;
   if (inChange || tag == tree_tags::kChange) open |= TOpen::InChange;
-  if (Has(parent, TOpen::InHeader) || (level == 0 && tag == kHead)) open |= TOpen::InHeader;
   if (level == 0 && tag == kHead) open |= TOpen::UnderHead;
-  if (Has(parent, TOpen::UnderHead) && tag == kSour) open |= TOpen::UnderProgram;
+  if (Has(parent, TOpen::UnderHead)) {
+    open |= tag == kSour      ? TOpen::UnderProgram
+            : tag == kGedcom  ? TOpen::UnderGedcom
+            : tag == kChar    ? TOpen::UnderCharacterSet
+            : tag == kSchema  ? TOpen::UnderSchema
+                              : TOpen::None;
+  }
+  if (Has(parent, TOpen::UnderGedcom) && tag == kForm) open |= TOpen::UnderGedcomForm;
   const bool name = rule == TTagRule::Name || rule == TTagRule::Alias ||
                     (rule == TTagRule::PersonalName && !Has(parent, TOpen::UnderProgram));
   if (name) open |= TOpen::UnderName;
@@ -91,11 +99,13 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TRead& read) {
 
   if (Has(parent, TOpen::UnderHead) && tag == kChar) ReadCharacterSet<Units>(parts.value);
   // A date of a protected record keeps its years only: a DATE's value, or a
-  // date kept as a program's own value; none below a CHAN.
+  // date kept as a program's own value, and so does a program's own number
+  // that a year could be ("61"); none below a CHAN.
   const bool protectedDate =
       protecting_ && !inChange && !parts.value.empty() &&
       (rule == TTagRule::Date ||
-       (rule == TTagRule::ProgramsOwn && mask == TMask::None && IsKeptDate<Units>(parts.value, TDateForms::Gedcom)));
+       (rule == TTagRule::ProgramsOwn && mask == TMask::None &&
+        (IsKeptDate<Units>(parts.value, TDateForms::Gedcom) || value_shapes::IsSmallCount<Units>(parts.value))));
   if (protectedDate) return KeepYearsOnly<Units>(read);
   return KeepOrRebuild<Units>(read, mask);
 }
@@ -207,13 +217,19 @@ void TThoroughLineFilter::AppendAscii(std::string_view ascii) {
   }
 }
 
+// The mask, or a pseudonym, in the place of the value's masked part, with
+// the syntax of its tag around it.
 template <class Units>
 void TThoroughLineFilter::AppendMask(TMask mask, std::string_view value) {
+  const TMaskedForm form = MaskedFormOf<Units>(mask, value);
+  rewritten_ += form.kept;
+  AppendAscii<Units>(form.opening);
   if (pseudonyms_) {
-    pseudonyms_->Append<Units>(value, Units::kWidth == 2 ? TTextEncoding::Utf16 : encoding_, rewritten_);
+    pseudonyms_->Append<Units>(form.masked, Units::kWidth == 2 ? TTextEncoding::Utf16 : encoding_, rewritten_);
   } else {
     AppendAscii<Units>(mask == TMask::Name ? masked_tags::kNameMask : masked_tags::kValueMask);
   }
+  AppendAscii<Units>(form.closing);
 }
 
 template <class Units>
