@@ -2,7 +2,7 @@
 // words, DateWordOf (DateWords.h) tells what each word of the table is and
 // the shapes below what a number is; IsKeptByWords asks of every word
 // whether a date may be kept with it, TGrammarReader reads the words by
-// GEDCOM's grammar.
+// GEDCOM's grammar, and IsProgramsOwnDate asks both.
 
 #include "GedcomDates.h"
 
@@ -111,11 +111,14 @@ bool IsKeptWord(TUnitView<Units> word) {
   return (classes & (kGedcomWords | kFreeWords)) || IsOrdinal(bare) || IsTimeZone(word);
 }
 
+}  // namespace
+
 // The date before a program's time and zone: its words those of GEDCOM's
 // dates, read by the grammar; after it a clock time, and a zone after that,
 // at most.
 template <class Units>
-bool IsKeptInGedcomForm(TUnitView<Units> value) {
+bool IsProgramsOwnDate(std::string_view bytes) {
+  const TUnitView<Units> value(bytes);
   std::size_t dateEnd = 0;
   bool clock = false, zone = false;
   for (TWords<Units> words(value, false); !words.AtEnd(); words.Skip()) {
@@ -132,8 +135,10 @@ bool IsKeptInGedcomForm(TUnitView<Units> value) {
       return false;
     }
   }
-  return dateEnd > 0 && ReadGedcomDate<Units>(value.bytes().substr(0, dateEnd)).readable;
+  return dateEnd > 0 && ReadGedcomDate<Units>(bytes.substr(0, dateEnd)).readable;
 }
+
+namespace {
 
 // ---- Dates of GEDCOM's grammar ----
 
@@ -304,8 +309,7 @@ TDateReading ReadCommonDate(TUnitView<Units> value, std::string* yearOnly) {
 namespace gedcom_dates {
 
 template <class Units>
-bool IsKeptByWords(std::string_view value, TDateForms forms) {
-  if (forms == TDateForms::Gedcom) return IsKeptInGedcomForm(TUnitView<Units>(value));
+bool IsKeptByWords(std::string_view value) {
   bool digit = false;
   for (TWords<Units> words(TUnitView<Units>(value), true); !words.AtEnd(); words.Skip()) {
     const TUnitView<Units> word = words.Peek();
@@ -356,12 +360,15 @@ std::size_t KeptDateBeforePhrase(std::string_view value) {
   std::size_t bracket = 0;
   while (bracket < units.size() && units[bracket] != '(') ++bracket;
   if (bracket == 0 || bracket == units.size() || !ReadGedcomDate<Units>(value).readable) return 0;
-  return IsKeptDate<Units>(units.substr(0, bracket).bytes(), TDateForms::Free) ? bracket : 0;
+  return IsKeptDate<Units>(units.substr(0, bracket).bytes()) ? bracket : 0;
 }
 
-template bool gedcom_dates::IsKeptByWords<TByteUnits>(std::string_view, TDateForms);
-template bool gedcom_dates::IsKeptByWords<TUtf16Units<false>>(std::string_view, TDateForms);
-template bool gedcom_dates::IsKeptByWords<TUtf16Units<true>>(std::string_view, TDateForms);
+template bool gedcom_dates::IsKeptByWords<TByteUnits>(std::string_view);
+template bool gedcom_dates::IsKeptByWords<TUtf16Units<false>>(std::string_view);
+template bool gedcom_dates::IsKeptByWords<TUtf16Units<true>>(std::string_view);
+template bool IsProgramsOwnDate<TByteUnits>(std::string_view);
+template bool IsProgramsOwnDate<TUtf16Units<false>>(std::string_view);
+template bool IsProgramsOwnDate<TUtf16Units<true>>(std::string_view);
 template TDateReading gedcom_dates::ReadByGrammar<TByteUnits>(std::string_view, std::string*);
 template TDateReading gedcom_dates::ReadByGrammar<TUtf16Units<false>>(std::string_view, std::string*);
 template TDateReading gedcom_dates::ReadByGrammar<TUtf16Units<true>>(std::string_view, std::string*);

@@ -50,7 +50,7 @@ bool IsProgramsOwnValue(std::string_view value) {
   using namespace word_lists;
   const TUnitView<Units> units(value);
   const bool flag = units.size() == 1 && (units[0] == 'Y' || units[0] == 'N');
-  return flag || IsSmallCount<Units>(value) || IsPointerValue<Units>(value) || IsKeptDate<Units>(value, TDateForms::Gedcom);
+  return flag || IsSmallCount<Units>(value) || IsPointerValue<Units>(value) || IsProgramsOwnDate<Units>(value);
 }
 
 // The mask for a value that is not empty, under a rule whose answer does not
@@ -71,7 +71,7 @@ TMask MaskByShape(TTagRule rule, std::string_view value) {
     // A date that may not be kept becomes a phrase, which is a date too; an
     // interpreted date keeps its date.
     case TTagRule::Date:
-      return IsKeptDate<Units>(value, TDateForms::Free)          ? TMask::None
+      return IsKeptDate<Units>(value) ? TMask::None
              : KeptDateBeforePhrase<Units>(value) > 0 ? TMask::DatePhrase
                                                       : TMask::Phrase;
     case TTagRule::Time: return keptIf(IsTime<Units>(value));
@@ -145,12 +145,13 @@ namespace {
 // NAME, VERS or CORP the exporting program's, a level-3 VERS the format's);
 // a place keeps its name variants, and each of the lines that a TYPE's lists
 // belong to may stand above.
+constexpr TOpen kUnderHeaderLinesAt[] = {
+    TOpen::None, TOpen::UnderHead,
+    TOpen::UnderProgram | TOpen::UnderGedcom | TOpen::UnderCharacterSet | TOpen::UnderSchema, TOpen::UnderGedcomForm};
+
 constexpr TOpen MostKeepingParent(int level) {
-  constexpr TOpen kHeaderLines[] = {
-      TOpen::None, TOpen::UnderHead,
-      TOpen::UnderProgram | TOpen::UnderGedcom | TOpen::UnderCharacterSet | TOpen::UnderSchema, TOpen::UnderGedcomForm};
   return TOpen::UnderPlace | TOpen::UnderName | TOpen::UnderForm | TOpen::UnderVariant |
-         (level < 4 ? kHeaderLines[level] : TOpen::None);
+         (level < 4 ? kUnderHeaderLinesAt[level] : TOpen::None);
 }
 
 }  // namespace

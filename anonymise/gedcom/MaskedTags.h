@@ -73,8 +73,7 @@ constexpr TValueFate FateOf(TTagRule rule) {
     case TTagRule::NotATag:
     case TTagRule::Text:
     case TTagRule::Name:
-    case TTagRule::Continuation:
-    case TTagRule::TagDefinition: return TValueFate::Masked;
+    case TTagRule::Continuation: return TValueFate::Masked;
     case TTagRule::Place:
     case TTagRule::Format: return TValueFate::Kept;
     case TTagRule::PersonalName:
@@ -83,6 +82,7 @@ constexpr TValueFate FateOf(TTagRule rule) {
     case TTagRule::HeaderLine:
     case TTagRule::Version:
     case TTagRule::Corporation:
+    case TTagRule::TagDefinition:
     case TTagRule::Kind: return TValueFate::ByLinesAbove;
     default: return TValueFate::ByShape;
   }

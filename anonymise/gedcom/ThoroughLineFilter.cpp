@@ -105,7 +105,7 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TRead& read) {
       protecting_ && !inChange && !parts.value.empty() &&
       (rule == TTagRule::Date ||
        (rule == TTagRule::ProgramsOwn && mask == TMask::None &&
-        (IsKeptDate<Units>(parts.value, TDateForms::Gedcom) || value_shapes::IsSmallCount<Units>(parts.value))));
+        (IsProgramsOwnDate<Units>(parts.value) || value_shapes::IsSmallCount<Units>(parts.value))));
   if (protectedDate) return KeepYearsOnly<Units>(read);
   return KeepOrRebuild<Units>(read, mask);
 }

@@ -1,5 +1,5 @@
-// Dates as the thorough run reads them: which values may be kept, in
-// GEDCOM's form and in the free forms, and what a date of GEDCOM's grammar
+// Dates as the thorough run reads them: which values may be kept, as a
+// program's own and in a DATE, and what a date of GEDCOM's grammar
 // says of its years, in every kind of code unit.
 
 #include <gtest/gtest.h>
@@ -18,8 +18,8 @@ namespace {
 
 struct TDateCase {
   const char* value;
-  bool keptInGedcomForm;
-  bool keptInFreeForms;
+  bool keptAsProgramsOwn;  // in GEDCOM's form only, read by the grammar
+  bool keptInADate;        // in the free forms too
   const char* yearOnly;  // "" when the value is no date of GEDCOM's grammar
   std::optional<int> latestYear;
   friend void PrintTo(const TDateCase& c, std::ostream* out) { *out << '"' << c.value << '"'; }
@@ -127,8 +127,8 @@ const TDateCase kDateCases[] = {
 template <class Units>
 void ExpectReadAsTheCaseSays(const TDateCase& c) {
   const std::string value = Units::Encode(c.value);
-  EXPECT_EQ(IsKeptDate<Units>(value, TDateForms::Gedcom), c.keptInGedcomForm);
-  EXPECT_EQ(IsKeptDate<Units>(value, TDateForms::Free), c.keptInFreeForms);
+  EXPECT_EQ(IsProgramsOwnDate<Units>(value), c.keptAsProgramsOwn);
+  EXPECT_EQ(IsKeptDate<Units>(value), c.keptInADate);
   std::string yearOnly = "left over";
   const TDateReading reading = ReadGedcomDate<Units>(value, &yearOnly);
   EXPECT_EQ(reading.readable, *c.yearOnly != '\0');
@@ -159,19 +159,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, Dates, testing::ValuesIn(kDateCases));
 TEST(Dates, NoUnitBeyondAsciiSpellsAMonth) {
   std::string value;
   for (char32_t unit : std::u32string_view(U"12 JA\u014E 1900")) TUtf16Units<false>::Put(value, unit);
-  EXPECT_FALSE(IsKeptDate<TUtf16Units<false>>(value, TDateForms::Free));
+  EXPECT_FALSE(IsKeptDate<TUtf16Units<false>>(value));
   EXPECT_FALSE(ReadGedcomDate<TUtf16Units<false>>(value).readable);
-  EXPECT_FALSE(IsKeptDate<TByteUnits>("12 M\xc3\xa4R 1900", TDateForms::Free));
+  EXPECT_FALSE(IsKeptDate<TByteUnits>("12 M\xc3\xa4R 1900"));
 }
 
 // A NUL after a word's letters is read as every list reads its words
 // (WordLists.h): as nothing, so that such a date is kept as it always was.
 TEST(Dates, NulAfterAWordIsNoPartOfIt) {
   using namespace std::string_view_literals;
-  EXPECT_TRUE(IsKeptDate<TByteUnits>("12 MAR\0 1901"sv, TDateForms::Free));
-  EXPECT_TRUE(IsKeptDate<TByteUnits>("ABT\0 1901"sv, TDateForms::Gedcom));
+  EXPECT_TRUE(IsKeptDate<TByteUnits>("12 MAR\0 1901"sv));
+  EXPECT_TRUE(IsProgramsOwnDate<TByteUnits>("ABT\0 1901"sv));
   EXPECT_TRUE(IsTime<TByteUnits>("10:04 Z\0"sv));
-  EXPECT_FALSE(IsKeptDate<TByteUnits>("12 M\0AR 1901"sv, TDateForms::Free));
+  EXPECT_FALSE(IsKeptDate<TByteUnits>("12 M\0AR 1901"sv));
 }
 
 TEST(Times, AreClockTimesWithTheirMarksAndZones) {
@@ -200,7 +200,7 @@ TEST(DatesInTheCorpus, CommonDatesReadAsByTheirWords) {
       if (!ParseGedcomLine<TByteUnits>(line, parts) || !gedcom_dates::IsCommonDate<TByteUnits>(parts.value)) continue;
       ++common;
       SCOPED_TRACE(std::string(parts.value));
-      EXPECT_TRUE(gedcom_dates::IsKeptByWords<TByteUnits>(parts.value, TDateForms::Free));
+      EXPECT_TRUE(gedcom_dates::IsKeptByWords<TByteUnits>(parts.value));
       std::string fast, byWords;
       const TDateReading reading = ReadGedcomDate<TByteUnits>(parts.value, &fast);
       const TDateReading byGrammar = gedcom_dates::ReadByGrammar<TByteUnits>(parts.value, &byWords);
