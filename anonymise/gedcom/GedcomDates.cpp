@@ -111,35 +111,6 @@ bool IsKeptWord(TUnitView<Units> word) {
   return (classes & (kGedcomWords | kFreeWords)) || IsOrdinal(bare) || IsTimeZone(word);
 }
 
-}  // namespace
-
-// The date before a program's time and zone: its words those of GEDCOM's
-// dates, read by the grammar; after it a clock time, and a zone after that,
-// at most.
-template <class Units>
-bool IsProgramsOwnDate(std::string_view bytes) {
-  const TUnitView<Units> value(bytes);
-  std::size_t dateEnd = 0;
-  bool clock = false, zone = false;
-  for (TWords<Units> words(value, false); !words.AtEnd(); words.Skip()) {
-    const TUnitView<Units> word = words.Peek();
-    if (zone) return false;
-    if (clock) {
-      zone = IsTimeZone(word);
-      if (!zone) return false;
-    } else if (IsClockTime(word)) {
-      clock = true;
-    } else if (IsKeptNumber(word) || (DateWordOf(word).classes & kGedcomWords)) {
-      dateEnd = static_cast<std::size_t>(word.bytes().data() - value.bytes().data()) + word.bytes().size();
-    } else {
-      return false;
-    }
-  }
-  return dateEnd > 0 && ReadGedcomDate<Units>(bytes.substr(0, dateEnd)).readable;
-}
-
-namespace {
-
 // ---- Dates of GEDCOM's grammar ----
 
 // Reads one value by the grammar, and writes it with its years only.
@@ -350,6 +321,31 @@ TDateReading ReadGedcomDate(std::string_view value, std::string* yearOnly) {
   if (!gedcom_dates::IsCommonDate<Units>(value)) return gedcom_dates::ReadByGrammar<Units>(value, yearOnly);
   if (yearOnly != nullptr) yearOnly->clear();
   return ReadCommonDate(TUnitView<Units>(value), yearOnly);
+}
+
+// The date before a program's time and zone: its words those of GEDCOM's
+// dates, read by the grammar; after it a clock time, and a zone after that,
+// at most.
+template <class Units>
+bool IsProgramsOwnDate(std::string_view bytes) {
+  const TUnitView<Units> value(bytes);
+  std::size_t dateEnd = 0;
+  bool clock = false, zone = false;
+  for (TWords<Units> words(value, false); !words.AtEnd(); words.Skip()) {
+    const TUnitView<Units> word = words.Peek();
+    if (zone) return false;
+    if (clock) {
+      zone = IsTimeZone(word);
+      if (!zone) return false;
+    } else if (IsClockTime(word)) {
+      clock = true;
+    } else if (IsKeptNumber(word) || (DateWordOf(word).classes & kGedcomWords)) {
+      dateEnd = static_cast<std::size_t>(word.bytes().data() - value.bytes().data()) + word.bytes().size();
+    } else {
+      return false;
+    }
+  }
+  return dateEnd > 0 && ReadGedcomDate<Units>(bytes.substr(0, dateEnd)).readable;
 }
 
 // Only "INT <date>" reads with a phrase after a date, and no word of a date

@@ -474,6 +474,19 @@ TEST(ThoroughRun, LineEndsEncodingsAndByteOrderMarks) {
             Widen("0 HEAD\r\n1 SEX M\r\n2 CONT ******\r\n", false));
 }
 
+// A masked value's form keeps its syntax in a UTF-16 file, the mask and the
+// brackets in the file's code units.
+TEST(ThoroughRun, MaskedValuesKeepTheirSyntaxInUtf16) {
+  const std::string input = LfLines({"0 HEAD", "1 SCHMA", "2 TAG _MAIL mailto:riek@vink.nl", "0 @I1@ INDI", "1 DEAT Y",
+                                     "2 DATE INT 1874 (Riek Vink)", "2 DATE geen idee", "2 SOUR @S1@", "3 ROLE buurman",
+                                     "0 TRLR"});
+  const std::string expected = CrLfLines({"0 HEAD", "1 SCHMA", "2 TAG _MAIL mailto:******", "0 @I1@ INDI", "1 DEAT Y",
+                                          "2 DATE INT 1874 (******)", "2 DATE (******)", "2 SOUR @S1@",
+                                          "3 ROLE (******)", "0 TRLR"});
+  EXPECT_EQ(Thorough(input), expected);
+  for (bool bigEndian : {false, true}) EXPECT_EQ(Thorough(Widen(input, bigEndian), 5), Widen(expected, bigEndian));
+}
+
 // A record's identifier made of a name is renamed on its record's line and
 // in every pointer to it alike, under the run's key; plain numbers stay.
 TEST(ThoroughRun, IdentifiersMadeOfNamesRenamedAlike) {
