@@ -217,19 +217,23 @@ void TThoroughLineFilter::AppendAscii(std::string_view ascii) {
   }
 }
 
-// The mask, or a pseudonym, in the place of the value's masked part, with
-// the syntax of its tag around it.
+// The mask, or a pseudonym, in the place of the value, or of its masked
+// part with the syntax of its tag around it. Most values are masked whole.
 template <class Units>
 void TThoroughLineFilter::AppendMask(TMask mask, std::string_view value) {
-  const TMaskedForm form = MaskedFormOf<Units>(mask, value);
-  rewritten_ += form.kept;
-  AppendAscii<Units>(form.opening);
+  const bool whole = mask == TMask::Value || mask == TMask::Name;
+  const TMaskedForm form = whole ? TMaskedForm{.kept = {}, .opening = {}, .masked = value, .closing = {}}
+                                 : MaskedFormOf<Units>(mask, value);
+  if (!whole) {
+    rewritten_ += form.kept;
+    AppendAscii<Units>(form.opening);
+  }
   if (pseudonyms_) {
     pseudonyms_->Append<Units>(form.masked, Units::kWidth == 2 ? TTextEncoding::Utf16 : encoding_, rewritten_);
   } else {
     AppendAscii<Units>(mask == TMask::Name ? masked_tags::kNameMask : masked_tags::kValueMask);
   }
-  AppendAscii<Units>(form.closing);
+  if (!whole) AppendAscii<Units>(form.closing);
 }
 
 template <class Units>
