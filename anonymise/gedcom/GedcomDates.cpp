@@ -2,7 +2,7 @@
 // words, DateWordOf (DateWords.h) tells what each word of the table is and
 // the shapes below what a number is; IsKeptByWords asks of every word
 // whether a date may be kept with it, TGrammarReader reads the words by
-// GEDCOM's grammar.
+// GEDCOM's grammar, and IsProgramsOwnDate asks both.
 
 #include "GedcomDates.h"
 
@@ -101,12 +101,9 @@ bool IsTimeZone(TUnitView<Units> word) {
 
 // ---- Dates that may be kept ----
 
+// A word that a free form may be kept with.
 template <class Units>
-bool IsKeptWord(TUnitView<Units> word, TDateForms forms) {
-  if (forms == TDateForms::Gedcom) {
-    return IsKeptNumber(word) || (DateWordOf(word).classes & kGedcomWords) || IsClockTime(word) ||
-           IsTimeZone(word);
-  }
+bool IsKeptWord(TUnitView<Units> word) {
   if (IsNumberWord(word)) return true;
   // A full stop after a word is no part of it ("Nov.", "9th.").
   const TUnitView<Units> bare = word.size() > 1 && word[word.size() - 1] == '.' ? word.substr(0, word.size() - 1) : word;
@@ -287,11 +284,11 @@ TDateReading ReadCommonDate(TUnitView<Units> value, std::string* yearOnly) {
 namespace gedcom_dates {
 
 template <class Units>
-bool IsKeptByWords(std::string_view value, TDateForms forms) {
+bool IsKeptByWords(std::string_view value) {
   bool digit = false;
-  for (TWords<Units> words(TUnitView<Units>(value), forms == TDateForms::Free); !words.AtEnd(); words.Skip()) {
+  for (TWords<Units> words(TUnitView<Units>(value), true); !words.AtEnd(); words.Skip()) {
     const TUnitView<Units> word = words.Peek();
-    if (!IsKeptWord(word, forms)) return false;
+    if (!IsKeptWord(word)) return false;
     digit = digit || HasDigit(word);
   }
   return digit;
@@ -353,9 +350,48 @@ TDateReading ReadGedcomDate(std::string_view value, std::string* yearOnly) {
   return ReadCommonDate(TUnitView<Units>(value), yearOnly);
 }
 
-template bool gedcom_dates::IsKeptByWords<TByteUnits>(std::string_view, TDateForms);
-template bool gedcom_dates::IsKeptByWords<TUtf16Units<false>>(std::string_view, TDateForms);
-template bool gedcom_dates::IsKeptByWords<TUtf16Units<true>>(std::string_view, TDateForms);
+// The date before a program's time and zone: its words those of GEDCOM's
+// dates, read by the grammar; after it a clock time, and a zone after that,
+// at most.
+template <class Units>
+bool IsProgramsOwnDate(std::string_view bytes) {
+  const TUnitView<Units> value(bytes);
+  std::size_t dateEnd = 0;
+  bool clock = false, zone = false;
+  for (TWords<Units> words(value, false); !words.AtEnd(); words.Skip()) {
+    const TUnitView<Units> word = words.Peek();
+    if (zone) return false;
+    if (clock) {
+      zone = IsTimeZone(word);
+      if (!zone) return false;
+    } else if (IsClockTime(word)) {
+      clock = true;
+    } else if (IsKeptNumber(word) || (DateWordOf(word).classes & kGedcomWords)) {
+      dateEnd = static_cast<std::size_t>(word.bytes().data() - value.bytes().data()) + word.bytes().size();
+    } else {
+      return false;
+    }
+  }
+  return dateEnd > 0 && ReadGedcomDate<Units>(bytes.substr(0, dateEnd)).readable;
+}
+
+// Only "INT <date>" reads with a phrase after a date, and no word of a date
+// holds a bracket.
+template <class Units>
+std::size_t KeptDateBeforePhrase(std::string_view value) {
+  const TUnitView<Units> units(value);
+  std::size_t bracket = 0;
+  while (bracket < units.size() && units[bracket] != '(') ++bracket;
+  if (bracket == 0 || bracket == units.size() || !ReadGedcomDate<Units>(value).readable) return 0;
+  return IsKeptDate<Units>(units.substr(0, bracket).bytes()) ? bracket : 0;
+}
+
+template bool gedcom_dates::IsKeptByWords<TByteUnits>(std::string_view);
+template bool gedcom_dates::IsKeptByWords<TUtf16Units<false>>(std::string_view);
+template bool gedcom_dates::IsKeptByWords<TUtf16Units<true>>(std::string_view);
+template bool IsProgramsOwnDate<TByteUnits>(std::string_view);
+template bool IsProgramsOwnDate<TUtf16Units<false>>(std::string_view);
+template bool IsProgramsOwnDate<TUtf16Units<true>>(std::string_view);
 template TDateReading gedcom_dates::ReadByGrammar<TByteUnits>(std::string_view, std::string*);
 template TDateReading gedcom_dates::ReadByGrammar<TUtf16Units<false>>(std::string_view, std::string*);
 template TDateReading gedcom_dates::ReadByGrammar<TUtf16Units<true>>(std::string_view, std::string*);
@@ -368,3 +404,6 @@ template bool IsTime<TUtf16Units<true>>(std::string_view);
 template TDateReading ReadGedcomDate<TByteUnits>(std::string_view, std::string*);
 template TDateReading ReadGedcomDate<TUtf16Units<false>>(std::string_view, std::string*);
 template TDateReading ReadGedcomDate<TUtf16Units<true>>(std::string_view, std::string*);
+template std::size_t KeptDateBeforePhrase<TByteUnits>(std::string_view);
+template std::size_t KeptDateBeforePhrase<TUtf16Units<false>>(std::string_view);
+template std::size_t KeptDateBeforePhrase<TUtf16Units<true>>(std::string_view);

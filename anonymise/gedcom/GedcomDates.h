@@ -30,24 +30,28 @@
 
 #include "CodeUnits.h"
 
-// The forms of date a value may be kept in. A flag underneath, passed on as
-// one: as a byte, the default run's date test cost an instruction more.
-enum class TDateForms : bool {
-  // Only the words and numbers of GEDCOM's dates, as a program writes its
-  // own; with a time and a time zone after it ("12 MAR 2020 10:04:11
-  // GMT+1.0").
-  Gedcom,
-  // Besides, the free forms: numbers joined by "-", "/", ".", ":" or
-  // doubted with "?", ordinals ("9th", "3e"), and the months, days and
-  // words around them in English and Dutch, split at commas too.
-  Free,
-};
-
-// Whether value is a date that may be kept in forms: it is made of the
-// words and numbers of dates only, at least one a digit. A phrase in
-// brackets is free text and is never kept.
+// Whether value is a date that a DATE may keep: it is made of the words and
+// numbers of dates only, at least one a digit, in GEDCOM's form or in the
+// free forms: numbers joined by "-", "/", ".", ":" or doubted with "?",
+// ordinals ("9th", "3e"), and the months, days and words around them in
+// English and Dutch, split at commas too. A phrase in brackets is free text
+// and is never kept.
 template <class Units>
-bool IsKeptDate(std::string_view value, TDateForms forms);
+bool IsKeptDate(std::string_view value);
+
+// Whether value is a date as a program keeps its own: a date that GEDCOM's
+// grammar reads, in GEDCOM's words and numbers of up to four digits only
+// (no "JULIAN", which may be a name), with a time and a time zone after it
+// at most ("12 MAR 2020 10:04:11 GMT+1.0"). Numbers alone are no date unless
+// the grammar reads them as one: "030 123 4567" is none.
+template <class Units>
+bool IsProgramsOwnDate(std::string_view value);
+
+// The units of value before the phrase of "INT <date> (<phrase>)" whose
+// date may be kept as it stands ("INT 1900 " of "INT 1900 (Jan Smit)"), or 0
+// when value is no such date.
+template <class Units>
+std::size_t KeptDateBeforePhrase(std::string_view value);
 
 // "10:04:11", "10:04 PM", "23:15:00.5 Z".
 template <class Units>
@@ -170,10 +174,10 @@ bool IsCommonDate(std::string_view value) {
   return true;
 }
 
-// IsKeptDate word by word, in the free forms or in GEDCOM's, for the values
-// that IsCommonDate leaves; the same answer for those too.
+// IsKeptDate word by word, for the values that IsCommonDate leaves; the
+// same answer for those too.
 template <class Units>
-bool IsKeptByWords(std::string_view value, TDateForms forms);
+bool IsKeptByWords(std::string_view value);
 
 // ReadGedcomDate by the grammar alone. ReadGedcomDate reads the values that
 // IsCommonDate takes at once and leaves the rest to this, which gives the
@@ -184,6 +188,6 @@ TDateReading ReadByGrammar(std::string_view value, std::string* yearOnly = nullp
 }  // namespace gedcom_dates
 
 template <class Units>
-bool IsKeptDate(std::string_view value, TDateForms forms) {
-  return gedcom_dates::IsCommonDate<Units>(value) || gedcom_dates::IsKeptByWords<Units>(value, forms);
+bool IsKeptDate(std::string_view value) {
+  return gedcom_dates::IsCommonDate<Units>(value) || gedcom_dates::IsKeptByWords<Units>(value);
 }

@@ -50,7 +50,7 @@ bool IsProgramsOwnValue(std::string_view value) {
   using namespace word_lists;
   const TUnitView<Units> units(value);
   const bool flag = units.size() == 1 && (units[0] == 'Y' || units[0] == 'N');
-  return flag || IsSmallCount<Units>(value) || IsPointerValue<Units>(value) || IsKeptDate<Units>(value, TDateForms::Gedcom);
+  return flag || IsSmallCount<Units>(value) || IsPointerValue<Units>(value) || IsProgramsOwnDate<Units>(value);
 }
 
 // The mask for a value that is not empty, under a rule whose answer does not
@@ -68,7 +68,12 @@ TMask MaskByShape(TTagRule rule, std::string_view value) {
   switch (rule) {
     case TTagRule::Alias: return IsPointerValue<Units>(value) ? TMask::None : TMask::Name;
     case TTagRule::Pointer: return keptIf(IsPointerValue<Units>(value));
-    case TTagRule::Date: return keptIf(IsKeptDate<Units>(value, TDateForms::Free));
+    // A date that may not be kept becomes a phrase, which is a date too; an
+    // interpreted date keeps its date.
+    case TTagRule::Date:
+      return IsKeptDate<Units>(value) ? TMask::None
+             : KeptDateBeforePhrase<Units>(value) > 0 ? TMask::DatePhrase
+                                                      : TMask::Phrase;
     case TTagRule::Time: return keptIf(IsTime<Units>(value));
     case TTagRule::Age: return keptIf(IsAge<Units>(value));
     case TTagRule::Sex: return keptIf(IsSex<Units>(value));
@@ -85,7 +90,8 @@ TMask MaskByShape(TTagRule rule, std::string_view value) {
     case TTagRule::Restriction: return keptIf(IsListOf<Units>(kRestrictions, value));
     case TTagRule::Quality: return keptIf(IsWordOf<Units>(kQualities, value));
     case TTagRule::Medium: return keptIf(IsWordOf<Units>(kMedia, value));
-    case TTagRule::Role: return keptIf(IsWordOf<Units>(kRoles, value));
+    // A role that is none of GEDCOM's words is a role's description.
+    case TTagRule::Role: return IsWordOf<Units>(kRoles, value) ? TMask::None : TMask::Phrase;
     case TTagRule::ProgramsOwn: return keptIf(IsProgramsOwnValue<Units>(value));
     // A pointer to a note says nothing; a note's text is never written.
     case TTagRule::Note: return keptIf(IsPointerValue<Units>(value));
@@ -109,9 +115,18 @@ TMask MaskOf(TTagRule rule, int level, std::string_view value, TOpen parent) {
       return Has(parent, TOpen::UnderPlace) ? TMask::None : Has(parent, TOpen::UnderName) ? TMask::Name : TMask::Value;
     case TTagRule::Citation:
       return IsPointerValue<Units>(value) || Has(parent, TOpen::UnderHead) ? TMask::None : TMask::Value;
-    case TTagRule::Header: return Has(parent, TOpen::InHeader) ? TMask::None : TMask::Value;
+    // The header keeps only what describes the file and the program that
+    // wrote it, each in its place.
+    case TTagRule::HeaderLine: return Has(parent, TOpen::UnderHead) ? TMask::None : TMask::Value;
+    case TTagRule::Version:
+      return Has(parent, TOpen::UnderProgram | TOpen::UnderGedcom | TOpen::UnderGedcomForm | TOpen::UnderCharacterSet)
+                 ? TMask::None
+                 : TMask::Value;
+    case TTagRule::Corporation: return Has(parent, TOpen::UnderProgram) ? TMask::None : TMask::Value;
+    // An extension tag is the file's own name for its lines; the URI that
+    // defines it names nothing the copy needs, and may be an address.
     case TTagRule::TagDefinition:
-      return Has(parent, TOpen::InHeader) && IsTagDefinition<Units>(value) ? TMask::None : TMask::Value;
+      return Has(parent, TOpen::UnderSchema) && IsTagDefinition<Units>(value) ? TMask::Uri : TMask::Value;
     case TTagRule::Kind: {
       const bool listed = (Has(parent, TOpen::UnderName) && IsWordOf<Units>(kNameTypes, value)) ||
                           (Has(parent, TOpen::UnderForm) && IsWordOf<Units>(kMedia, value)) ||
@@ -125,14 +140,18 @@ TMask MaskOf(TTagRule rule, int level, std::string_view value, TOpen parent) {
 namespace mask_rules {
 namespace {
 
-// The lines above that keep the most for a line of this level: the header
-// may hold the format's and the program's lines at any level below it, but
-// only a level-1 SOUR can be the header's and only a level-2 NAME the
-// exporting program's; a place keeps its name variants, and each of the
-// lines that a TYPE's lists belong to may stand above.
+// The lines above that keep the most for a line of this level: the header's
+// lines stand at their levels (a level-1 SOUR can be the header's, a level-2
+// NAME, VERS or CORP the exporting program's, a level-3 VERS the format's);
+// a place keeps its name variants, and each of the lines that a TYPE's lists
+// belong to may stand above.
+constexpr TOpen kUnderHeaderLinesAt[] = {
+    TOpen::None, TOpen::UnderHead,
+    TOpen::UnderProgram | TOpen::UnderGedcom | TOpen::UnderCharacterSet | TOpen::UnderSchema, TOpen::UnderGedcomForm};
+
 constexpr TOpen MostKeepingParent(int level) {
-  return TOpen::InHeader | TOpen::UnderPlace | TOpen::UnderName | TOpen::UnderForm | TOpen::UnderVariant |
-         (level == 1 ? TOpen::UnderHead : TOpen::None) | (level == 2 ? TOpen::UnderProgram : TOpen::None);
+  return TOpen::UnderPlace | TOpen::UnderName | TOpen::UnderForm | TOpen::UnderVariant |
+         (level < 4 ? kUnderHeaderLinesAt[level] : TOpen::None);
 }
 
 }  // namespace

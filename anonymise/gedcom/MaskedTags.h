@@ -25,8 +25,10 @@ enum class TTagRule : std::uint8_t {
   Continuation,  // CONT, CONC: the line before's text, never kept
   Pointer,       // a pointer kept (its identifier renamed when it is not a plain number)
   Citation,      // SOUR: a pointer kept; text kept only as the exporting program under the header
-  Header,        // kept inside the header: the file's format and the exporting program
-  TagDefinition, // TAG: an extension tag and its address, inside the header
+  HeaderLine,    // GEDC, CHAR, DEST: kept right below the header, where they describe the file
+  Version,       // VERS: kept right below the header's SOUR, GEDC, the GEDC's FORM or CHAR
+  Corporation,   // CORP: kept right below the header's SOUR, the company that made the program
+  TagDefinition, // TAG: right below the header's SCHMA, an extension tag kept, its URI masked
   Date,          // GEDCOM's dates and the free forms programs write
   Time,
   Age,
@@ -52,7 +54,13 @@ enum class TTagRule : std::uint8_t {
   ProgramsOwn,   // any other tag that starts with "_": Y, N, a GEDCOM date, a small count or a pointer
 };
 
-enum class TMask : std::uint8_t { None, Value, Name };
+// How a value is masked, so that its line keeps its tag's syntax
+// (MaskedForms.h): whole (Value "******", Name "++++++ /******/"), as a
+// phrase in brackets (Phrase: a DATE's "(******)", a ROLE's "(******)"), as
+// the phrase of an interpreted date whose date stays (DatePhrase: "INT 1900
+// (******)"), or as a TAG's URI after its extension tag and scheme (Uri:
+// "_X https:******").
+enum class TMask : std::uint8_t { None, Value, Name, Phrase, DatePhrase, Uri };
 
 // What a rule does with a value that is not empty, on a line below level 0:
 // always masks it, always keeps it, judges it by its shape alone
@@ -71,7 +79,9 @@ constexpr TValueFate FateOf(TTagRule rule) {
     case TTagRule::PersonalName:
     case TTagRule::NameVariant:
     case TTagRule::Citation:
-    case TTagRule::Header:
+    case TTagRule::HeaderLine:
+    case TTagRule::Version:
+    case TTagRule::Corporation:
     case TTagRule::TagDefinition:
     case TTagRule::Kind: return TValueFate::ByLinesAbove;
     default: return TValueFate::ByShape;
@@ -104,7 +114,7 @@ inline constexpr TEntry kTable[] = {
     {"ASSO", Pointer}, {"SUBM", Pointer}, {"ANCI", Pointer}, {"DESI", Pointer}, {"REPO", Pointer},
     {"OBJE", Pointer}, {"SOUR", Citation},
     // The header: the file's format and the exporting program.
-    {"GEDC", Header}, {"VERS", Header}, {"CHAR", Header}, {"DEST", Header}, {"CORP", Header},
+    {"GEDC", HeaderLine}, {"VERS", Version}, {"CHAR", HeaderLine}, {"DEST", HeaderLine}, {"CORP", Corporation},
     {"TAG", TagDefinition},
     // Dates, places and other values of a fixed shape.
     {"DATE", Date}, {"SDATE", Date}, {"TIME", Time}, {"AGE", Age}, {"SEX", Sex}, {"PLAC", Place},

@@ -91,7 +91,7 @@ QUILLMASK_ALWAYS_INLINE inline bool HoldsMaskedValue(std::string_view line) {
         // The shapes of most values, answered here.
         switch (rule) {
           case TTagRule::Pointer: return !value_shapes::IsPointerValue<Units>(value);
-          case TTagRule::Date: return !IsKeptDate<Units>(value, TDateForms::Free);
+          case TTagRule::Date: return !IsKeptDate<Units>(value);
           case TTagRule::Sex: return !mask_rules::IsSex<Units>(value);
           default: break;
         }

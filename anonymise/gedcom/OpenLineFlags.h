@@ -9,7 +9,7 @@
 // remember of it.
 enum class TOpen : std::uint16_t {
   None = 0,
-  InHeader = 1 << 0,      // somewhere below the level-0 HEAD
+  UnderGedcom = 1 << 0,   // right below the header's GEDC, the file's format
   UnderHead = 1 << 1,     // right below the level-0 HEAD
   UnderProgram = 1 << 2,  // right below the header's SOUR, which names the exporting program
   UnderName = 1 << 3,     // right below a person's name (not the exporting program's)
@@ -18,7 +18,11 @@ enum class TOpen : std::uint16_t {
   UnderVariant = 1 << 6,  // right below a ROMN or FONE
   Gone = 1 << 7,          // its value was masked or empty: continuation lines below it go too
   InChange = 1 << 8,      // a CHAN or below one: when the record last changed
-  Protected = 1 << 9,     // below a pointer to someone who may be alive: the copy protects their facts here too
+  // The header's other lines whose own lines below it keeps.
+  UnderCharacterSet = 1 << 9,  // right below the header's CHAR
+  UnderSchema = 1 << 10,       // right below the header's SCHMA, which lists the extension tags
+  UnderGedcomForm = 1 << 11,   // right below the FORM of the header's GEDC
+  Protected = 1 << 12,    // below a pointer to someone who may be alive: the copy protects their facts here too
 };
 
 constexpr TOpen operator|(TOpen a, TOpen b) {

@@ -166,8 +166,10 @@ inline TOpen TOpenLines::TakeOpenAbove(int level) {
 
 // A line deeper than a removed one, or a continuation of a gone value, goes.
 // Any other closes the open lines at its level and deeper; only a line of
-// level 1 stands right below the header, and only one of level 2 below its
-// SOUR. A level-0 line that is no continuation begins the next record.
+// level 1 stands right below the header, only one of level 2 below its SOUR,
+// GEDC, CHAR or SCHMA, and only one of level 3 below the GEDC's FORM, so
+// that a line that skips levels stands right below none of them. A level-0
+// line that is no continuation begins the next record.
 QUILLMASK_ALWAYS_INLINE inline TOpenLines::TPlace TOpenLines::Enter(const TGedcomLine& parts, TTagRule rule) {
   const int level = parts.level;
   const bool continuation = rule == TTagRule::Continuation;
@@ -180,7 +182,11 @@ QUILLMASK_ALWAYS_INLINE inline TOpenLines::TPlace TOpenLines::Enter(const TGedco
   place.above = TakeOpenAbove(level);
   place.parent = place.above;
   if (level != 1) place.parent = Without(place.parent, TOpen::UnderHead);
-  if (level != 2) place.parent = Without(place.parent, TOpen::UnderProgram);
+  if (level != 2) {
+    place.parent = Without(place.parent, TOpen::UnderProgram | TOpen::UnderGedcom | TOpen::UnderCharacterSet |
+                                             TOpen::UnderSchema);
+  }
+  if (level != 3) place.parent = Without(place.parent, TOpen::UnderGedcomForm);
   if (level == 0 && !continuation) {
     place.beginsRecord = true;
     ++records_;

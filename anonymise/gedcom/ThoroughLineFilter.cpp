@@ -6,6 +6,7 @@
 #include "CodeUnits.h"
 #include "GedcomDates.h"
 #include "MaskRules.h"
+#include "MaskedForms.h"
 #include "ValueShapes.h"
 
 // The file's byte order mark is read past and written again before a
@@ -18,8 +19,9 @@ namespace {
 // The tags whose lines the copy's rules tell apart, beside the tree's.
 constexpr std::uint64_t kHead = PackedTag("HEAD"), kSour = PackedTag("SOUR"), kPlace = PackedTag("PLAC"),
                         kForm = PackedTag("FORM"), kRomn = PackedTag("ROMN"), kFone = PackedTag("FONE"),
-                        kChar = PackedTag("CHAR"), kMap = PackedTag("MAP"), kPostalCode = PackedTag("_POST"),
-                        kHusband = PackedTag("HUSB"), kWife = PackedTag("WIFE"), kChild = PackedTag("CHIL");
+                        kChar = PackedTag("CHAR"), kMap = PackedTag("MAP"), kGedcom = PackedTag("GEDC"),
+                        kSchema = PackedTag("SCHMA"), kPostalCode = PackedTag("_POST"), kHusband = PackedTag("HUSB"),
+                        kWife = PackedTag("WIFE"), kChild = PackedTag("CHIL");
 
 }  // namespace
 
@@ -75,7 +77,7 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TRead& read) {
       lines_.Open(level, TOpen::Gone);
       return TLineVerdict::Drop;
     }
-    lines_.Open(level, (place.parent & TOpen::InHeader) | (place.above & TOpen::InChange));
+    lines_.Open(level, place.above & TOpen::InChange);
     return parts.value.empty() && parts.canonical && read.asItStands ? TLineVerdict::Keep
                                                                      : WriteMaskedContinuation<Units>(level, parts.tag);
   }
@@ -88,9 +90,15 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TRead& read) {
       protectedValue && !parts.value.empty() ? TMask::Value : MaskOf<Units>(rule, level, parts.value, parent);
   TOpen open = mask != TMask::None || parts.value.empty() ? TOpen::Gone : TOpen::None;
   if (inChange || tag == tree_tags::kChange) open |= TOpen::InChange;
-  if (Has(parent, TOpen::InHeader) || (level == 0 && tag == kHead)) open |= TOpen::InHeader;
   if (level == 0 && tag == kHead) open |= TOpen::UnderHead;
-  if (Has(parent, TOpen::UnderHead) && tag == kSour) open |= TOpen::UnderProgram;
+  if (Has(parent, TOpen::UnderHead)) {
+    open |= tag == kSour      ? TOpen::UnderProgram
+            : tag == kGedcom  ? TOpen::UnderGedcom
+            : tag == kChar    ? TOpen::UnderCharacterSet
+            : tag == kSchema  ? TOpen::UnderSchema
+                              : TOpen::None;
+  }
+  if (Has(parent, TOpen::UnderGedcom) && tag == kForm) open |= TOpen::UnderGedcomForm;
   const bool name = rule == TTagRule::Name || rule == TTagRule::Alias ||
                     (rule == TTagRule::PersonalName && !Has(parent, TOpen::UnderProgram));
   if (name) open |= TOpen::UnderName;
@@ -111,10 +119,12 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TRead& read) {
 
   if (Has(parent, TOpen::UnderHead) && tag == kChar) ReadCharacterSet<Units>(parts.value);
   // A date of a protected record keeps its years only: a DATE's value, or a
-  // date kept as a program's own value; none below a CHAN. So does an age.
+  // date kept as a program's own value, and so does a program's own number
+  // that a year could be ("61"); none below a CHAN. An age keeps its years.
   if (protecting && !inChange && !parts.value.empty()) {
-    if (rule == TTagRule::Date || (rule == TTagRule::ProgramsOwn && mask == TMask::None &&
-                                   IsKeptDate<Units>(parts.value, TDateForms::Gedcom))) {
+    if (rule == TTagRule::Date ||
+        (rule == TTagRule::ProgramsOwn && mask == TMask::None &&
+         (IsProgramsOwnDate<Units>(parts.value) || value_shapes::IsSmallCount<Units>(parts.value)))) {
       return KeepYearsOnly<Units>(read);
     }
     if (rule == TTagRule::Age && mask == TMask::None) return KeepAgeInYears<Units>(read);
@@ -245,14 +255,24 @@ void TThoroughLineFilter::AppendAscii(std::string_view ascii) {
   }
 }
 
+// The mask, or a pseudonym, in the place of the value, or of its masked
+// part with the syntax of its tag around it. Most values are masked whole.
 template <class Units>
 void TThoroughLineFilter::AppendMask(TMask mask, std::string_view value) {
   ++maskedValues_;
+  const bool whole = mask == TMask::Value || mask == TMask::Name;
+  const TMaskedForm form = whole ? TMaskedForm{.kept = {}, .opening = {}, .masked = value, .closing = {}}
+                                 : MaskedFormOf<Units>(mask, value);
+  if (!whole) {
+    rewritten_ += form.kept;
+    AppendAscii<Units>(form.opening);
+  }
   if (pseudonyms_) {
-    pseudonyms_->Append<Units>(value, Units::kWidth == 2 ? TTextEncoding::Utf16 : encoding_, rewritten_);
+    pseudonyms_->Append<Units>(form.masked, Units::kWidth == 2 ? TTextEncoding::Utf16 : encoding_, rewritten_);
   } else {
     AppendAscii<Units>(mask == TMask::Name ? masked_tags::kNameMask : masked_tags::kValueMask);
   }
+  if (!whole) AppendAscii<Units>(form.closing);
 }
 
 template <class Units>

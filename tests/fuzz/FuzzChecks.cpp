@@ -210,7 +210,7 @@ std::string PseudonymOutputViolation(std::string_view asterisks, std::string_vie
     const bool notGedcom = rest.size() == 11 && rest.ends_with(" ******") &&
                            (SameTag(rest.substr(0, 4), "CONT") || SameTag(rest.substr(0, 4), "CONC"));
     std::size_t value = masked.size();
-    for (const std::string_view mask : {" ******", " ++++++ /******/"}) {
+    for (const std::string_view mask : {" ******", " ++++++ /******/", " (******)", ":******"}) {
       if (masked.ends_with(mask) && !notGedcom) value = masked.size() - mask.size() + 1;
     }
     if (value == masked.size() ? line != masked : line.substr(0, value) != masked.substr(0, value) || line.size() == value) {

@@ -1,5 +1,5 @@
-// Dates as the thorough run reads them: which values may be kept, in
-// GEDCOM's form and in the free forms, and what a date of GEDCOM's grammar
+// Dates as the thorough run reads them: which values may be kept, as a
+// program's own and in a DATE, and what a date of GEDCOM's grammar
 // says of its years, in every kind of code unit.
 
 #include <gtest/gtest.h>
@@ -18,8 +18,8 @@ namespace {
 
 struct TDateCase {
   const char* value;
-  bool keptInGedcomForm;
-  bool keptInFreeForms;
+  bool keptAsProgramsOwn;  // in GEDCOM's form only, read by the grammar
+  bool keptInADate;        // in the free forms too
   const char* yearOnly;  // "" when the value is no date of GEDCOM's grammar
   std::optional<int> latestYear;
   friend void PrintTo(const TDateCase& c, std::ostream* out) { *out << '"' << c.value << '"'; }
@@ -33,14 +33,15 @@ const TDateCase kDateCases[] = {
     {"850", true, true, "850", 850},
     // A year is three or four digits: "61" may mean 1961, so a day and a
     // month with two digits, or two digits alone, show no year; they are
-    // kept as they were.
-    {"12 MAR 61", true, true, "", std::nullopt},
-    {"MAR 12", true, true, "", std::nullopt},
-    {"61", true, true, "", std::nullopt},
-    {"ABT 85", true, true, "", std::nullopt},
-    {"BET 99 AND 100", true, true, "", std::nullopt},
-    {"12 1901", true, true, "", std::nullopt},
-    {"12 MAR", true, true, "", std::nullopt},
+    // kept as they were in the free forms, but GEDCOM's form keeps only what
+    // the grammar reads.
+    {"12 MAR 61", false, true, "", std::nullopt},
+    {"MAR 12", false, true, "", std::nullopt},
+    {"61", false, true, "", std::nullopt},
+    {"ABT 85", false, true, "", std::nullopt},
+    {"BET 99 AND 100", false, true, "", std::nullopt},
+    {"12 1901", false, true, "", std::nullopt},
+    {"12 MAR", false, true, "", std::nullopt},
     {"12 MAR 19001", false, true, "", std::nullopt},
     // Qualifiers, ranges and periods.
     {"ABT 12 MAR 1961", true, true, "ABT 1961", 1961},
@@ -54,24 +55,24 @@ const TDateCase kDateCases[] = {
     {"FROM 1990 TO 1900", true, true, "FROM 1990 TO 1900", 1990},
     {"FROM 12 MAR 1980", true, true, "FROM 1980", std::nullopt},
     {"TO 1990", true, true, "TO 1990", 1990},
-    {"BET 1960", true, true, "", std::nullopt},
-    {"1960 1961", true, true, "", std::nullopt},
+    {"BET 1960", false, true, "", std::nullopt},
+    {"1960 1961", false, true, "", std::nullopt},
     // Phrases are read, never kept: their text is free.
     {"INT 12 MAR 1961 (born at home)", false, false, "INT 1961 (******)", 1961},
     {"(summer after the war)", false, false, "(******)", std::nullopt},
     {"INT 1961", true, true, "INT 1961", 1961},
     // Eras: fewer than three digits are a year before one; "BC" is kept
-    // but read by no grammar.
+    // in the free forms but read by no grammar.
     {"44 B.C.", true, true, "44 B.C.", -43},
     {"12 MAR 44 BCE", true, true, "44 B.C.", -43},
-    {"ABT 1002 BC", true, true, "", std::nullopt},
-    {"@#DHEBREW@ 44 B.C.", true, true, "", std::nullopt},
+    {"ABT 1002 BC", false, true, "", std::nullopt},
+    {"@#DHEBREW@ 44 B.C.", false, true, "", std::nullopt},
     // Dual years, in the Gregorian calendar only, the later year in two
     // digits.
     {"30 JAN 1750/51", true, true, "1750", 1751},
     {"@#DGREGORIAN@ 30 JAN 1750/51", true, true, "@#DGREGORIAN@ 1750", 1751},
-    {"1750/5", true, true, "", std::nullopt},
-    {"@#DJULIAN@ 1750/51", true, true, "", std::nullopt},
+    {"1750/5", false, true, "", std::nullopt},
+    {"@#DJULIAN@ 1750/51", false, true, "", std::nullopt},
     // Calendars, by escape and by GEDCOM 7's names, which are read but not
     // kept.
     {"@#DGREGORIAN@ 31 DEC 1997", true, true, "@#DGREGORIAN@ 1997", 1997},
@@ -82,12 +83,26 @@ const TDateCase kDateCases[] = {
     {"@#DFRENCH R@ 1 VEND 11", true, true, "@#DFRENCH R@ 11", 1803},
     {"JULIAN 3 MAR 1961", false, false, "JULIAN 1961", 1962},
     {"french_r vend 11", false, false, "FRENCH_R 11", 1803},
-    {"@#DHEBREW@ 1 MAR 5785", true, true, "", std::nullopt},
-    {"@#DFRENCH R@ 11 B.C.", true, true, "", std::nullopt},
+    {"@#DHEBREW@ 1 MAR 5785", false, true, "", std::nullopt},
+    {"@#DFRENCH R@ 11 B.C.", false, true, "", std::nullopt},
     {"@#DROMAN@ 1961", false, false, "", std::nullopt},
-    // A program's own date, with its time and zone.
+    // A program's own date, with its time and zone; a time comes after a
+    // date, and a zone after a time.
     {"12 MAR 2020 10:04:11 GMT+1.0", true, true, "", std::nullopt},
     {"12 MAR 2020 10:04:11.25 Z", true, true, "", std::nullopt},
+    {"ABT @#DJULIAN@ 1700 10:04", true, true, "", std::nullopt},
+    {"10:04:11", false, true, "", std::nullopt},
+    {"10:04 12 MAR 2020", false, true, "", std::nullopt},
+    {"12 MAR 2020 GMT+1.0", false, true, "", std::nullopt},
+    {"12 MAR 2020 10:04 GMT Z", false, true, "", std::nullopt},
+    {"12 1901 10:04", false, true, "", std::nullopt},
+    // Numbers in groups, as telephone and other numbers are written, are
+    // no date of the grammar: kept only where any numbers are.
+    {"030 123 4567", false, true, "", std::nullopt},
+    {"123 45 6789", false, true, "", std::nullopt},
+    {"06 12 34 56 78", false, true, "", std::nullopt},
+    {"0612 3456", false, true, "", std::nullopt},
+    {"1900 1234", false, true, "", std::nullopt},
     // The free forms: kept, no year read.
     {"Tuesday, 9th November 1841", false, true, "", std::nullopt},
     {"9-11-1841", false, true, "", std::nullopt},
@@ -113,8 +128,8 @@ const TDateCase kDateCases[] = {
 template <class Units>
 void ExpectReadAsTheCaseSays(const TDateCase& c) {
   const std::string value = Units::Encode(c.value);
-  EXPECT_EQ(IsKeptDate<Units>(value, TDateForms::Gedcom), c.keptInGedcomForm);
-  EXPECT_EQ(IsKeptDate<Units>(value, TDateForms::Free), c.keptInFreeForms);
+  EXPECT_EQ(IsProgramsOwnDate<Units>(value), c.keptAsProgramsOwn);
+  EXPECT_EQ(IsKeptDate<Units>(value), c.keptInADate);
   std::string yearOnly = "left over";
   const TDateReading reading = ReadGedcomDate<Units>(value, &yearOnly);
   EXPECT_EQ(reading.readable, *c.yearOnly != '\0');
@@ -145,19 +160,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, Dates, testing::ValuesIn(kDateCases));
 TEST(Dates, NoUnitBeyondAsciiSpellsAMonth) {
   std::string value;
   for (char32_t unit : std::u32string_view(U"12 JA\u014E 1900")) TUtf16Units<false>::Put(value, unit);
-  EXPECT_FALSE(IsKeptDate<TUtf16Units<false>>(value, TDateForms::Free));
+  EXPECT_FALSE(IsKeptDate<TUtf16Units<false>>(value));
   EXPECT_FALSE(ReadGedcomDate<TUtf16Units<false>>(value).readable);
-  EXPECT_FALSE(IsKeptDate<TByteUnits>("12 M\xc3\xa4R 1900", TDateForms::Free));
+  EXPECT_FALSE(IsKeptDate<TByteUnits>("12 M\xc3\xa4R 1900"));
 }
 
 // A NUL after a word's letters is read as every list reads its words
 // (WordLists.h): as nothing, so that such a date is kept as it always was.
 TEST(Dates, NulAfterAWordIsNoPartOfIt) {
   using namespace std::string_view_literals;
-  EXPECT_TRUE(IsKeptDate<TByteUnits>("12 MAR\0 1901"sv, TDateForms::Free));
-  EXPECT_TRUE(IsKeptDate<TByteUnits>("ABT\0 1901"sv, TDateForms::Gedcom));
+  EXPECT_TRUE(IsKeptDate<TByteUnits>("12 MAR\0 1901"sv));
+  EXPECT_TRUE(IsProgramsOwnDate<TByteUnits>("ABT\0 1901"sv));
   EXPECT_TRUE(IsTime<TByteUnits>("10:04 Z\0"sv));
-  EXPECT_FALSE(IsKeptDate<TByteUnits>("12 M\0AR 1901"sv, TDateForms::Free));
+  EXPECT_FALSE(IsKeptDate<TByteUnits>("12 M\0AR 1901"sv));
 }
 
 TEST(Times, AreClockTimesWithTheirMarksAndZones) {
@@ -186,8 +201,7 @@ TEST(DatesInTheCorpus, CommonDatesReadAsByTheirWords) {
       if (!ParseGedcomLine<TByteUnits>(line, parts) || !gedcom_dates::IsCommonDate<TByteUnits>(parts.value)) continue;
       ++common;
       SCOPED_TRACE(std::string(parts.value));
-      EXPECT_TRUE(gedcom_dates::IsKeptByWords<TByteUnits>(parts.value, TDateForms::Gedcom));
-      EXPECT_TRUE(gedcom_dates::IsKeptByWords<TByteUnits>(parts.value, TDateForms::Free));
+      EXPECT_TRUE(gedcom_dates::IsKeptByWords<TByteUnits>(parts.value));
       std::string fast, byWords;
       const TDateReading reading = ReadGedcomDate<TByteUnits>(parts.value, &fast);
       const TDateReading byGrammar = gedcom_dates::ReadByGrammar<TByteUnits>(parts.value, &byWords);

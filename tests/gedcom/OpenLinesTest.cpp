@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // The kinds of line the rules ask about reach the lines below; a level
-// that skips some stands below the last open line.
+// that skips some stands below the last open line, but right below none of
+// the header's lines, which stand at their levels.
 TEST(OpenLines, GiveTheLinesBelowWhatTheyStandUnder) {
   TOpenLines tree;
   auto enter = [&](const std::string& line, TOpen open) {
@@ -95,14 +96,20 @@ TEST(OpenLines, GiveTheLinesBelowWhatTheyStandUnder) {
     tree.Open(read.parts.level, open);
     return place;
   };
-  enter("0 HEAD", TOpen::InHeader | TOpen::UnderHead);
-  EXPECT_TRUE(Has(enter("1 SOUR x", TOpen::InHeader | TOpen::UnderProgram).parent, TOpen::UnderHead));
-  const TOpenLines::TPlace name = enter("2 NAME y", TOpen::InHeader);
+  enter("0 HEAD", TOpen::UnderHead);
+  EXPECT_TRUE(Has(enter("1 SOUR x", TOpen::UnderProgram | TOpen::UnderPlace).parent, TOpen::UnderHead));
+  const TOpenLines::TPlace name = enter("2 NAME y", TOpen::UnderPlace);
   EXPECT_TRUE(Has(name.parent, TOpen::UnderProgram));
   EXPECT_FALSE(Has(name.parent, TOpen::UnderHead));
-  const TOpenLines::TPlace skipped = enter("5 VERS z", TOpen::InHeader);
-  EXPECT_TRUE(Has(skipped.parent, TOpen::InHeader));
+  const TOpenLines::TPlace skipped = enter("5 VERS z", TOpen::None);
+  EXPECT_TRUE(Has(skipped.parent, TOpen::UnderPlace));
   EXPECT_FALSE(Has(skipped.parent, TOpen::UnderProgram));
+  enter("1 GEDC", TOpen::UnderGedcom);
+  EXPECT_FALSE(Has(enter("3 VERS z", TOpen::None).parent, TOpen::UnderGedcom));
+  EXPECT_TRUE(Has(enter("2 FORM f", TOpen::UnderGedcomForm).parent, TOpen::UnderGedcom));
+  EXPECT_FALSE(Has(enter("4 VERS z", TOpen::None).parent, TOpen::UnderGedcomForm));
+  enter("2 FORM f", TOpen::UnderGedcomForm);
+  EXPECT_TRUE(Has(enter("3 VERS 5.5.5", TOpen::None).parent, TOpen::UnderGedcomForm));
   EXPECT_EQ(enter("0 @I1@ INDI", TOpen::None).parent, TOpen::None);
 }
 

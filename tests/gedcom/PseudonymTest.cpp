@@ -443,7 +443,7 @@ TEST(PseudonymCorpus, CopiesDifferFromTheAsteriskCopyInTheMaskedValuesOnly) {
     for (std::size_t i = 0; i < asterisks.size(); ++i) {
       const std::string& masked = asterisks[i];
       std::size_t value = masked.size();
-      for (const std::string_view mask : {" ******", " ++++++ /******/"}) {
+      for (const std::string_view mask : {" ******", " ++++++ /******/", " (******)", ":******"}) {
         if (masked.ends_with(mask)) value = masked.size() - mask.size() + 1;
       }
       if (value == masked.size()) {

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "GedcomDates.h"
 #include "MaskedTags.h"
+#include "MaskRules.h"
 #include "ReferenceAnonymiser.h"
 #include "TempFolder.h"
 #include "TestSupport.h"
@@ -143,9 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "1 FAMC @F1@", "2 PEDI raised by Piet", "2 STAT Jan's own", "1 RESN Jan", "1 SOUR @S1@",
                      "2 QUAY 4", "1 LANG Jansen", "1 LANG Jan", "1 MIME Jan/Smit", "1 MARR Piet", "1 NO Piet", "1 RIN 12",
                      "1 _MILT Regular Army", "1 _X @#DJULIAN@ 1700 Piet"},
-                    {"0 @I1@ INDI", "1 SEX ******", "1 BIRT", "2 DATE ******", "2 TIME ******", "2 AGE ******",
-                     "2 PLAC Zwolle", "3 MAP", "4 LATI ******", "4 LONG 6", "1 DEAT", "2 DATE ******", "2 DATE ******",
-                     "2 DATE ******", "1 NCHI ******", "1 FAMC @F1@", "2 PEDI ******", "2 STAT ******", "1 RESN ******",
+                    {"0 @I1@ INDI", "1 SEX ******", "1 BIRT", "2 DATE (******)", "2 TIME ******", "2 AGE ******",
+                     "2 PLAC Zwolle", "3 MAP", "4 LATI ******", "4 LONG 6", "1 DEAT", "2 DATE (******)",
+                     "2 DATE INT 1900 (******)", "2 DATE (******)", "1 NCHI ******", "1 FAMC @F1@", "2 PEDI ******", "2 STAT ******", "1 RESN ******",
                      "1 SOUR @S1@", "2 QUAY ******", "1 LANG ******", "1 LANG ******", "1 MIME ******", "1 MARR ******", "1 NO ******",
                      "1 RIN ******", "1 _MILT ******", "1 _X ******"}},
         TFilterCase{"FormatAndProgramKeptInsideTheHeaderOnly",
@@ -156,8 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "1 CHAR Jan", "1 DEST Piet", "1 CORP Smit BV", "1 TAG _X Jan", "1 SOUR Smit"},
                     {"0 HEAD", "1 GEDC", "2 VERS 5.5.1", "2 FORM LINEAGE-LINKED", "1 CHAR UTF-8", "1 DEST ANSTFILE",
                      "1 SOUR PAF", "2 VERS 5.2", "2 NAME Personal Ancestral File", "2 CORP Acme", "2 DATA ******",
-                     "1 SCHMA", "2 TAG _SKYPEID http://xmlns.com/foaf/0.1/skypeID", "2 TAG ******", "0 @I1@ INDI",
-                     "1 VERS ******",
+                     "1 SCHMA", "2 TAG _SKYPEID http:******", "2 TAG ******", "0 @I1@ INDI", "1 VERS ******",
                      "1 CHAR ******", "1 DEST ******", "1 CORP ******", "1 TAG ******", "1 SOUR ******"}},
         TFilterCase{"ContinuationsOfKeptAndEmptyValues",
                     {"0 @I1@ INDI", "1 BIRT", "2 PLAC Sint-Michielsgestel,", "3 CONC Jan Smits hoeve", "3 CONT Piet",
@@ -287,6 +288,33 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0 HEAD", "1 SOUR PAF", "2 NAME Personal Ancestral File", "0 @I1@ INDI", "1 BIRT",
                    "2 SOUR ******", "2 SOUR @S1@", "3 PAGE ******", "1 OBJE ******", "1 OBJE @M1@", "0 TRLR"},
                   {"Kees", "Piet"}},
+        // The header keeps the program's own description in its places
+        // only: below any other line, or a line that skips a level, its
+        // tags are text; an extension tag's URI names nothing the copy
+        // needs.
+        TLeakCase{"HeaderKeepsOnlyTheProgramsDescriptionInItsPlaces",
+                  LfLines({"0 HEAD", "1 SOUR GENJ", "2 VERS 3.1", "2 NAME Genealogie Jansen", "2 CORP Jansen Software",
+                           "3 ADDR Lange Nieuwstraat 12", "3 PHON 030 231 4455", "2 DATA Kwartierstaat Vink",
+                           "3 COPR Kobus Vink", "1 DEST GEDCOM55", "1 GEDC", "2 VERS 5.5.5", "2 FORM LINEAGE-LINKED",
+                           "3 VERS 5.5.5", "1 CHAR UTF-8", "2 VERS 2.0", "1 LANG Dutch", "1 SUBM @U1@",
+                           "2 CORP Marieke de Groot", "1 _EXPORT", "2 VERS marieke.degroot@ziggo.nl",
+                           "2 CHAR 010 456 7821", "2 DEST Riek Vink", "2 GEDC Kobus", "2 NAME Riek",
+                           "1 FILE C:\\Users\\marieke\\vink.ged", "1 SCHMA", "2 TAG _MAIL mailto:marieke.degroot@ziggo.nl",
+                           "2 TAG _WEB https://www.vink-gouda.nl/stamboom", "2 TAG _LID degroot:marieke",
+                           "3 VERS riek@vink.nl", "2 TAG _KOBUS", "1 GEDC", "3 VERS kobus.vink@ziggo.nl", "1 SOUR GENJ",
+                           "3 CORP Kobus Vink BV", "1 CHAR UTF-8", "2 FORM LINEAGE-LINKED", "3 VERS riek.vink@ziggo.nl",
+                           "0 @U1@ SUBM", "1 NAME Marieke /de Groot/", "1 CORP Marieke de Groot", "0 TRLR"}),
+                  {"0 HEAD", "1 SOUR GENJ", "2 VERS 3.1", "2 NAME Genealogie Jansen", "2 CORP Jansen Software",
+                   "3 ADDR ******", "3 PHON ******", "2 DATA ******", "3 COPR ******", "1 DEST GEDCOM55", "1 GEDC",
+                   "2 VERS 5.5.5", "2 FORM LINEAGE-LINKED", "3 VERS 5.5.5", "1 CHAR UTF-8", "2 VERS 2.0",
+                   "1 LANG Dutch", "1 SUBM @U1@", "2 CORP ******", "1 _EXPORT", "2 VERS ******", "2 CHAR ******",
+                   "2 DEST ******", "2 GEDC ******", "2 NAME ++++++ /******/", "1 FILE ******", "1 SCHMA",
+                   "2 TAG _MAIL mailto:******", "2 TAG _WEB https:******", "2 TAG _LID urn:******", "3 VERS ******",
+                   "2 TAG ******", "1 GEDC", "3 VERS ******", "1 SOUR GENJ", "3 CORP ******", "1 CHAR UTF-8",
+                   "2 FORM LINEAGE-LINKED", "3 VERS ******", "0 @U1@ SUBM", "1 NAME ++++++ /******/",
+                   "1 CORP ******", "0 TRLR"},
+                  {"Nieuwstraat", "231", "4455", "Kwartierstaat", "Vink", "vink", "Kobus", "kobus", "Marieke",
+                   "marieke", "Groot", "degroot", "ziggo", "456", "7821", "Riek", "riek", "gouda", "stamboom"}},
         TLeakCase{"FreeTextInOtherwiseKeptTags",
                   LfLines({"0 HEAD", "1 SOUR PAF", "2 DATA Stamboom Bos", "1 FILE stamboom.ged", "0 @I1@ INDI",
                            "1 NAME Kees /Bos/", "2 TYPE birth", "1 EVEN", "2 TYPE Witness at wedding of Piet Bos",
@@ -296,10 +324,32 @@ INSTANTIATE_TEST_SUITE_P(
                            "4 TYPE photo", "3 TRAN C:\\Foto\\Kees Bos.jpg", "1 BLOB", "2 CONT .HM.Kees.Bos", "0 TRLR"}),
                   {"0 HEAD", "1 SOUR PAF", "2 DATA ******", "1 FILE ******", "0 @I1@ INDI", "1 NAME ++++++ /******/",
                    "2 TYPE birth", "1 EVEN", "2 TYPE ******", "2 AGNC ******", "2 SOUR @S1@", "3 ROLE HUSB",
-                   "3 ROLE ******", "1 FACT ******", "2 TYPE ******", "1 ASSO @I2@", "2 RELA ******", "2 ROLE witn",
+                   "3 ROLE (******)", "1 FACT ******", "2 TYPE ******", "1 ASSO @I2@", "2 RELA ******", "2 ROLE witn",
                    "1 FAMF ******", "1 OBJE", "2 FILE ******", "3 FORM jpg", "4 TYPE photo", "3 TRAN ******",
                    "1 BLOB", "0 TRLR"},
                   {"Kees", "Bos", "Piet", "Stamboom", "Notaris", "Godfather", "godfather", "HM"}},
+        // A masked date is a phrase, which is a date too, and an
+        // interpreted date keeps its date only where that may be kept; a
+        // masked role is a role's description. A sex outside GEDCOM's list
+        // gets the mask, outside the list as it was.
+        TLeakCase{"MaskedValuesKeepTheirTagsSyntax",
+                  LfLines({"0 HEAD", "0 @I1@ INDI", "1 SEX Mannelijk", "1 BURI",
+                           "2 DATE INT 1874 (Hendrik Bakker, koster)", "2 SOUR @S1@", "3 EVEN BURI",
+                           "4 ROLE (buurman Kobus Vink)", "4 ROLE Doodgraver", "4 ROLE WITN", "1 DEAT",
+                           "2 DATE (geen idee, zegt tante Riek)", "2 DATE 14 JUL 1874 te Gouda",
+                           "2 DATE INT 2 TVT 5634 (Joodse kalender)", "2 DATE int 14 jul 1874 (Riek)",
+                           "2 DATE INT Julian 1874 (Bakker)", "2 DATE INT 1874 (Riek) Vink", "2 DATE ()",
+                           "2 SDATE INT 1874 (Schoonhoven)", "1 CHAN", "2 DATE INT 3 MAR 2001 (Riek)",
+                           "0 @I2@ INDI", "1 BIRT", "2 DATE INT 3 MAY 1961 (thuis in Gouda)", "2 SOUR @S1@",
+                           "3 ROLE INT 3 MAY 1961 (Kobus)", "0 TRLR"}),
+                  {"0 HEAD", "0 @I1@ INDI", "1 SEX ******", "1 BURI", "2 DATE INT 1874 (******)", "2 SOUR @S1@",
+                   "3 EVEN BURI", "4 ROLE (******)", "4 ROLE (******)", "4 ROLE WITN", "1 DEAT", "2 DATE (******)",
+                   "2 DATE (******)", "2 DATE (******)", "2 DATE int 14 jul 1874 (******)", "2 DATE (******)",
+                   "2 DATE (******)", "2 DATE (******)", "2 SDATE INT 1874 (******)", "1 CHAN",
+                   "2 DATE INT 3 MAR 2001 (******)", "0 @I2@ INDI", "1 BIRT", "2 DATE INT 1961 (******)",
+                   "2 SOUR @S1@", "3 ROLE (******)", "0 TRLR"},
+                  {"Mannelijk", "Hendrik", "Bakker", "koster", "buurman", "Kobus", "Vink", "Doodgraver", "Riek", "Gouda",
+                   "Joodse", "Julian", "Schoonhoven", "thuis", "3 MAY"}},
         TLeakCase{"EventListsOfSourcesKept",
                   LfLines({"0 HEAD", "0 @S1@ SOUR", "1 DATA", "2 EVEN BIRT, DEAT", "3 PLAC Zwolle", "0 @I1@ INDI",
                            "1 BIRT", "2 SOUR @S1@", "3 EVEN BIRT", "4 ROLE CHIL", "1 EVEN Flood that took Kees",
@@ -337,6 +387,24 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0 HEAD", "0 @I1@ INDI", "1 _PHONE ******", "1 _SSN ******", "1 _BSN ******", "1 _DOB ******",
                    "1 RESI", "2 _POST ******", "1 _CNT ******", "1 _DATE 1951", "0 TRLR"},
                   {"12345678", "6789", "123456782", "01/02", "90210"}},
+        // A program's own value is kept only when it is plainly not
+        // personal: numbers in groups are no date unless GEDCOM's grammar
+        // reads them as one, whoever's record they stand in.
+        TLeakCase{"PhoneAndIdNumbersInGroupsInProgramsOwnTags",
+                  LfLines({"0 HEAD", "1 SOUR GENJ", "1 SUBM @U1@", "0 @U1@ SUBM", "1 NAME Marieke /de Groot/",
+                           "1 _PHONE 010 456 7821", "1 _MOBILE 06 48 21 97 35", "1 _SSN 987 65 4321", "0 @R1@ REPO",
+                           "1 NAME Streekarchief Midden-Holland", "1 _TEL 0182 59 83 10", "0 @I1@ INDI", "1 DEAT Y",
+                           "1 _BSN 2345 6789", "1 _PIN 12 4829", "1 _GSM 0613 7790", "1 _FAX 10:45 0614",
+                           "1 _POST 2801 JE", "1 _PHONE INT 1900 (010 381 2297)", "1 _ZIP 90211",
+                           "1 _TIMEZONE GMT+1.0", "1 _UPD 3 APR 2019 14:22:05 GMT+1.0", "1 _DATE ABT 1843", "1 _CNT 7",
+                           "1 _PRIVATE N", "0 TRLR"}),
+                  {"0 HEAD", "1 SOUR GENJ", "1 SUBM @U1@", "0 @U1@ SUBM", "1 NAME ++++++ /******/", "1 _PHONE ******",
+                   "1 _MOBILE ******", "1 _SSN ******", "0 @R1@ REPO", "1 NAME ++++++ /******/", "1 _TEL ******",
+                   "0 @I1@ INDI", "1 DEAT Y", "1 _BSN ******", "1 _PIN ******", "1 _GSM ******", "1 _FAX ******",
+                   "1 _POST ******", "1 _PHONE ******", "1 _ZIP ******", "1 _TIMEZONE ******",
+                   "1 _UPD 3 APR 2019 14:22:05 GMT+1.0", "1 _DATE ABT 1843", "1 _CNT 7", "1 _PRIVATE N", "0 TRLR"},
+                  {"456 7821", "7821", "48 21", "97 35", "987 65", "4321", "0182", "59 83", "2345", "6789", "4829",
+                   "0613", "7790", "0614", "2801", "381", "2297", "90211", "Marieke", "Groot", "Streekarchief"}},
         TLeakCase{"FreeTextInTagsTheTableDoesNotName",
                   LfLines({"0 HEAD", "0 @I1@ INDI Jan Smit", "1 ASSO Piet Jansen", "1 FAMC Familie Smit-Jansen",
                            "1 DEAT", "2 AGE infant son of Piet Smit", "0 @R1@ REPO Archief Familie Smit",
@@ -406,6 +474,19 @@ TEST(ThoroughRun, LineEndsEncodingsAndByteOrderMarks) {
             Widen("0 HEAD\r\n1 SEX M\r\n2 CONT ******\r\n", false));
 }
 
+// A masked value's form keeps its syntax in a UTF-16 file, the mask and the
+// brackets in the file's code units.
+TEST(ThoroughRun, MaskedValuesKeepTheirSyntaxInUtf16) {
+  const std::string input = LfLines({"0 HEAD", "1 SCHMA", "2 TAG _MAIL mailto:riek@vink.nl", "0 @I1@ INDI", "1 DEAT Y",
+                                     "2 DATE INT 1874 (Riek Vink)", "2 DATE geen idee", "2 SOUR @S1@", "3 ROLE buurman",
+                                     "0 TRLR"});
+  const std::string expected = CrLfLines({"0 HEAD", "1 SCHMA", "2 TAG _MAIL mailto:******", "0 @I1@ INDI", "1 DEAT Y",
+                                          "2 DATE INT 1874 (******)", "2 DATE (******)", "2 SOUR @S1@",
+                                          "3 ROLE (******)", "0 TRLR"});
+  EXPECT_EQ(Thorough(input), expected);
+  for (bool bigEndian : {false, true}) EXPECT_EQ(Thorough(Widen(input, bigEndian), 5), Widen(expected, bigEndian));
+}
+
 // A record's identifier made of a name is renamed on its record's line and
 // in every pointer to it alike, under the run's key; plain numbers stay.
 TEST(ThoroughRun, IdentifiersMadeOfNamesRenamedAlike) {
@@ -465,6 +546,11 @@ TEST(DefaultRun, CountsTheLinesItCopiesThatTheThoroughRunMasks) {
       {"2 DATE 12 MAX 1900", 1},    {"1 SEX Male", 1},          {"1 SEX MF", 1},
       {"0 @I1@ XYZ", 1},            {"0 @I1@ CUSTOMREC", 1},    {"0 @@ INDI", 1},
       {"0 @I1@ \0NO"s, 1},          {"1 \0NO Y"s, 1},          {"2 DATE 12 M\xc3\xa4R 1900", 1},
+      // The header's own tags away from their levels; numbers in groups; a
+      // URI, which the thorough run masks after its scheme.
+      {"1 VERS 5.5.1", 1},          {"3 CORP Acme", 1},         {"2 CHAR UTF-8", 1},
+      {"2 DEST ANSTFILE", 1},       {"2 TAG _X http://x.nl", 1}, {"1 _PHONE 030 123 4567", 1},
+      {"1 _X 12 1901", 1},
       // A continuation line holds the text of the line before, which no
       // rule keeps; a line that is no GEDCOM line, or whose tag is none, is text.
       {"2 CONT Kerkstraat 1", 1},   {"3 conc Dorp", 1},         {"1 \0ADDR x"s, 1},
@@ -480,6 +566,8 @@ TEST(DefaultRun, CountsTheLinesItCopiesThatTheThoroughRunMasks) {
       {"2 DATE 1900", 0},           {"2 DATE mar 1900", 0},     {"2 DATE 12 MAR", 0},
       {"2 DATE 12 MAR 19001", 0},   {"2 DATE 1 2 1900", 0},     {"1 SEX f", 0},
       {"0 @I1@ indi", 0},           {"0 @I1@  INDI", 0},        {"0 @I1@ _CUSTOMRECORD", 0},
+      {"1 CHAR UTF-8", 0},          {"2 CORP Acme", 0},         {"3 VERS 5.5.5", 0},
+      {"1 DEST ANSTFILE", 0},       {"1 _UPD 12 MAR 2020 10:04:11 GMT+1.0", 0},
   };
   for (const TCountCase& c : cases) {
     const std::string input = "0 HEAD\r\n" + c.line + "\r\n0 TRLR\r\n";
@@ -638,6 +726,10 @@ std::set<std::string> PeoplesNames(const Lines& lines) {
   return names;
 }
 
+// A TAG's extension tag and the scheme of its URI, the URI masked.
+const std::regex kMaskedTagDefinition(R"(^_[A-Za-z0-9_]+[ \t]+[A-Za-z]+:\*{6}$)");
+
+
 // Whether the copies keep a living person's dates or places is judged by
 // webtrees' rule, over a reader written elsewhere (tests/reader/living-judge.js).
 TEST(ThoroughCorpus, EveryFileKeepsItsStructureAndGivesNoOneAway) {
@@ -651,6 +743,13 @@ TEST(ThoroughCorpus, EveryFileKeepsItsStructureAndGivesNoOneAway) {
 
     EXPECT_EQ(Paths(out), Paths(in));
     const std::set<std::string> names = PeoplesNames(in);
+    std::set<std::string> datesIn;
+    for (const std::string& line : in) {
+      TParsed parsed;
+      if (Parse(line, parsed) && masked_tags::RuleOfTag(PackedTag(parsed.tag), false) == TTagRule::Date) {
+        datesIn.insert(parsed.value);
+      }
+    }
     Lines open;
     for (const std::string& line : out) {
       ASSERT_TRUE(std::regex_match(line, kWellFormed)) << line;
@@ -668,17 +767,26 @@ TEST(ThoroughCorpus, EveryFileKeepsItsStructureAndGivesNoOneAway) {
       if (parsed.tag != "PLAC" && parsed.tag != "DATE" && !program) {
         for (const std::string& word : NameWords(parsed.value)) EXPECT_FALSE(names.contains(word)) << line;
       }
-      // What the rules mask wherever the line stands is masked here.
+      // What the rules mask wherever the line stands is masked here, in
+      // its tag's syntax; a protected date may keep its years.
       const TTagRule rule = masked_tags::RuleOfTag(PackedTag(parsed.tag), parsed.tag.starts_with('_'));
       const TMask mask = MaskAlone<TByteUnits>(rule, parsed.level, parsed.value);
-      const bool nothingToMask = parsed.value.empty();
+      const bool date = rule == TTagRule::Date;
       if (mask == TMask::Name) {
-        EXPECT_TRUE(nothingToMask || parsed.value == masked_tags::kNameMask) << line;
+        EXPECT_EQ(parsed.value, masked_tags::kNameMask) << line;
       } else if (mask == TMask::Value) {
-        // A protected date that cannot be read is a masked phrase.
-        EXPECT_TRUE(nothingToMask || parsed.value == masked_tags::kValueMask ||
-                    (parsed.tag == "DATE" && parsed.value == "(******)"))
+        EXPECT_EQ(parsed.value, masked_tags::kValueMask) << line;
+      } else if (mask == TMask::Phrase || mask == TMask::DatePhrase) {
+        EXPECT_TRUE(parsed.value == "(******)" || (date && parsed.value.ends_with(" (******)")) ||
+                    (date && !HoldsMoreThanYears(parsed.value)))
             << line;
+      } else if (mask == TMask::Uri) {
+        EXPECT_TRUE(std::regex_match(parsed.value, kMaskedTagDefinition)) << line;
+      }
+      // Every date is a date of GEDCOM's grammar or a phrase, unless the
+      // rules kept the original's own as it stands.
+      if (date) {
+        EXPECT_TRUE(ReadGedcomDate<TByteUnits>(parsed.value).readable || datesIn.contains(parsed.value)) << line;
       }
     }
   }

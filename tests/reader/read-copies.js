@@ -2,8 +2,8 @@
 // pseudonyms, with read-gedcom, a GEDCOM reader written elsewhere, and fails
 // when the reader takes the original but not a copy, finds other records
 // in a copy than in the original less its notes, or cannot read a date that
-// the copy with asterisks wrote anew (a living person's, with its years
-// only) as a GEDCOM date. Prints one line per copy:
+// a copy wrote anew as a GEDCOM date: a masked one, as a phrase, or a living
+// person's, with its years only. Prints one line per copy:
 // the verdicts, the lines of both files and the copy's masked values.
 // (UTF-16 files are counted with their zero bytes left out.)
 // Usage: node read-copies.js QUILLMASK_CLI CORPUS_DIR
@@ -46,10 +46,10 @@ const dates = (file) => [...fs.readFileSync(file, 'latin1').replace(/\0/g, '')
   .matchAll(/^\s*\d+ +(?:@[^@ ]+@ +)?S?DATE (.+?)[\r\n]/gim)].map((match) => match[1]);
 
 // Dates of the copy that the original does not hold, which read-gedcom
-// cannot read; a masked value is no date.
+// cannot read.
 function unreadableNewDates(original, copy) {
   const before = new Set(dates(original));
-  return dates(copy).filter((date) => !before.has(date) && date !== '******' && parseDate(date) === null);
+  return dates(copy).filter((date) => !before.has(date) && parseDate(date) === null);
 }
 
 let failures = 0;
@@ -66,8 +66,7 @@ try {
         delete before.records.SNOTE;
         const expected = JSON.stringify(before.records), found = JSON.stringify(after.records);
         if (expected !== found) verdict = `FAILED: records ${found} instead of ${expected}`;
-        // With pseudonyms, a masked date is a pseudonym, no date.
-        const unreadable = options.includes('--pseudonyms') ? [] : unreadableNewDates(original, copy);
+        const unreadable = unreadableNewDates(original, copy);
         if (unreadable.length > 0) verdict = `FAILED: dates read-gedcom cannot read: ${unreadable.slice(0, 5).join(' | ')}`;
       }
       if (verdict !== 'ok') failures++;
