@@ -323,7 +323,7 @@ TDateReading ReadByGrammar(std::string_view value, std::string* yearOnly) {
 template <class Units>
 bool FreeFormYears(std::string_view value, std::string& years) {
   years.clear();
-  if (!IsKeptDate<Units>(value, TDateForms::Free)) return false;
+  if (!IsKeptDate<Units>(value)) return false;
   const TUnitView<Units> units(value);
   std::optional<int> latest;
   for (std::size_t i = 0; i < units.size();) {

@@ -75,7 +75,7 @@ struct TDateReading {
 template <class Units>
 TDateReading ReadGedcomDate(std::string_view value, std::string* yearOnly = nullptr);
 
-// The year of a date kept in a free form (IsKeptDate's TDateForms::Free),
+// The year of a date kept in a free form (IsKeptDate),
 // as a date of the grammar: its latest number of three or four digits that
 // does not start with 0 ("Tuesday, 9th November 1990" -> "1990"); only one,
 // so that no other number of it, a day and month written as one ("0312")

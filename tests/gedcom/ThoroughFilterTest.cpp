@@ -726,6 +726,15 @@ std::set<std::string> PeoplesNames(const Lines& lines) {
   return names;
 }
 
+// A DATE value of the copy that holds more than years: a day, a month, the
+// text of a phrase.
+bool HoldsMoreThanYears(const std::string& date) {
+  static const std::regex kYearsOnly(
+      R"(^((ABT|CAL|EST|BEF|AFT|BET|AND|FROM|TO|INT|B\.C\.|@#DFRENCH R@|@#D[A-Z]+@|GREGORIAN|JULIAN|HEBREW|)"
+      R"(FRENCH_R|\(\*{6}\)|\*{6}|[0-9]{1,4}(/[0-9]{2})?)( |$))*$)");
+  return !std::regex_match(date, kYearsOnly);
+}
+
 // A TAG's extension tag and the scheme of its URI, the URI masked.
 const std::regex kMaskedTagDefinition(R"(^_[A-Za-z0-9_]+[ \t]+[A-Za-z]+:\*{6}$)");
 
