@@ -321,9 +321,13 @@ TEST_F(WindowTest, PopupMenuKeepsTheChoices) {
       {Main::kPmnuQuillmaskHelp, L"Help\tF1"},          {Main::kPmnuQuillmaskEmail, L"Email\tF10"},
       {Main::kPmnuQuillmaskHomepage, L"Homepage\tF11"}, {Main::kPmnuQuillmaskInfo, L"Info\tF12"},
       {Main::kPmnuQuillmaskGrondig, L"Grondig anonimiseren"}, {Main::kPmnuQuillmaskSchuilnamen, L"Schuilnamen gebruiken"},
+      {Main::kPmnuQuillmaskControleren, L"Controleren"},
   };
   for (const auto& [item, text] : items) EXPECT_EQ(MenuText(item), text);
-  EXPECT_EQ(GetMenuItemCount(PopupMenu()), 9);
+  EXPECT_EQ(GetMenuItemCount(PopupMenu()), 11);
+  // The check comes last, below the two choices and a line of its own.
+  EXPECT_TRUE(GetMenuState(PopupMenu(), 9, MF_BYPOSITION) & MF_SEPARATOR);
+  EXPECT_EQ(GetMenuItemID(PopupMenu(), 10), static_cast<UINT>(Main::kPmnuQuillmaskControleren));
   EXPECT_FALSE(MenuState(Main::kPmnuQuillmaskGrondig) & MF_CHECKED);
   EXPECT_TRUE(MenuState(Main::kPmnuQuillmaskSchuilnamen) & MF_GRAYED);
 

@@ -93,6 +93,25 @@ inline constexpr THelpLayout kHelpLayout{
     .bbtnSluiten = {369, 3, 75, 25},
 };
 
+// The check window, TfrmControleren: the help window's arrangement, larger
+// for the findings, with the summary wrapped beside the button on top and
+// the advice below the findings.
+struct TControlerenLayout {
+  TDesignSize clientSize;
+  TDesignRect lblControleren;
+  TDesignRect mmControleren;
+  TDesignRect lblAdvies;
+  TDesignRect bbtnSluiten;
+};
+
+inline constexpr TControlerenLayout kControlerenLayout{
+    .clientSize = {640, 416},
+    .lblControleren = {12, 12, 532, 66},
+    .mmControleren = {12, 84, 615, 300},
+    .lblAdvies = {12, 392, 615, 16},
+    .bbtnSluiten = {552, 3, 75, 25},
+};
+
 // The information window, TfrmvtInfoTool: two bevelled blocks of centred
 // labels on a panel filling the window, and the button below them.
 struct TInfoLayout {

@@ -8,9 +8,13 @@
 #include <exception>
 
 #include "CalendarYear.h"
+#include "CheckGedcom.h"
 #include "RunAnonymisation.h"
 #include "WideText.h"
+#include "tControleren.h"
 #include "tHelp.h"
+#include "uCheckFile.h"
+#include "uCheckTexts.h"
 #include "uCommandLine.h"
 #include "uPanel.h"
 #include "uShellRequests.h"
@@ -64,6 +68,18 @@ TIconHandle ProgramIcon(int size) {
   return TIconHandle(static_cast<HICON>(
       LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
 }
+
+// The hourglass while a check reads its file, as a run shows it.
+class TBusy {
+ public:
+  explicit TBusy(IRunHost& host) : host_(host) { host_.BeginBusy(); }
+  ~TBusy() { host_.EndBusy(); }
+  TBusy(const TBusy&) = delete;
+  TBusy& operator=(const TBusy&) = delete;
+
+ private:
+  IRunHost& host_;
+};
 
 }  // namespace
 
@@ -183,7 +199,8 @@ void TfrmQuillmask::CreateStatusBalk() {
 }
 
 // Each item with a key shows it at the right of its caption. The two choices
-// have no key; the second is usable only while the first is checked.
+// have no key; the second is usable only while the first is checked. The
+// check, below them, has none either.
 void TfrmQuillmask::CreatePopupMenu() {
   pmnuQuillmask.reset(::CreatePopupMenu());
   const HMENU menu = pmnuQuillmask.get();
@@ -200,6 +217,8 @@ void TfrmQuillmask::CreatePopupMenu() {
   AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);  // pmnuRostermarkLijn03
   item(kPmnuQuillmaskGrondig, kGrondigItem, nullptr);
   item(kPmnuQuillmaskSchuilnamen, kSchuilnamenItem, nullptr);
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);  // pmnuRostermarkLijn04
+  item(kPmnuQuillmaskControleren, kControlerenItem, nullptr);
   ShowChoices();
 
   std::array<ACCEL, 4> keys = {{
@@ -222,6 +241,7 @@ void TfrmQuillmask::ShowChoices() {
 void TfrmQuillmask::CreateAuxWindows() {
   frmHelp = std::make_unique<TfrmHelp>(Handle());
   frmvtInfoTool = std::make_unique<TfrmvtInfoTool>(Handle());
+  frmControleren = std::make_unique<TfrmControleren>(Handle());
 }
 
 void TfrmQuillmask::DpiChanged() {
@@ -298,6 +318,7 @@ void TfrmQuillmask::Command(int id) {
     case kPmnuQuillmaskInfo: return pmnuQuillmaskInfoClick();
     case kPmnuQuillmaskGrondig: return pmnuQuillmaskGrondigClick();
     case kPmnuQuillmaskSchuilnamen: return pmnuQuillmaskSchuilnamenClick();
+    case kPmnuQuillmaskControleren: return pmnuQuillmaskControlerenClick();
     default: return;
   }
 }
@@ -357,15 +378,19 @@ void TfrmQuillmask::tbtnOpslaanClick() {
 
 // A refused run says why in the plain box, a failed one in the error box. A
 // default run that copied identifying values says so, and how to mask them.
+// A thorough run says what it did only when its copy is checked: no box
+// after every run.
 void TfrmQuillmask::tbtnUitvoerenClick() {
-  const TRunResult result =
-      RunAnonymisation(Utf8Text(Text(edtBestandOpenen)), Utf8Text(Text(edtBestandOpslaan)), sbarQuillmask, *this,
-                       state_.RunOptions(CurrentYear()));
+  const std::string output = Utf8Text(Text(edtBestandOpslaan));
+  const TRunOptions options = state_.RunOptions(CurrentYear());
+  const TRunResult result = RunAnonymisation(Utf8Text(Text(edtBestandOpenen)), output, sbarQuillmask, *this, options);
+  thoroughCopy_.reset();
   switch (result.end) {
     case TRunEnd::Refused: return ShowMessage(RefusalMessage(result.refusal));
     case TRunEnd::Failed: return ShowErrorBox(InOutErrorMessage(result.errorNumber));
     case TRunEnd::Done: break;
   }
+  if (options.thorough) thoroughCopy_ = TThoroughCopy{output, result.thorough};
   if (result.unmaskedLines > 0) ShowMessage(UnmaskedLinesMessage(result.unmaskedLines));
 }
 
@@ -392,6 +417,31 @@ void TfrmQuillmask::pmnuQuillmaskGrondigClick() {
 void TfrmQuillmask::pmnuQuillmaskSchuilnamenClick() {
   state_.ChoosePseudonyms();
   ShowChoices();
+}
+
+// The check only reads the file. A name that is no file ends in the run's
+// box for a missing input, a failure in the error box; otherwise the check
+// window shows what was found, after what the thorough run that wrote the
+// file did.
+void TfrmQuillmask::pmnuQuillmaskControlerenClick() {
+  const std::string name = CheckedFileName(Utf8Text(Text(edtBestandOpenen)), Utf8Text(Text(edtBestandOpslaan)));
+  TControlerenFindings findings(NameWithoutFolder(name));
+  const TCheckResult result = [&] {
+    const TBusy busy(*this);
+    return CheckGedcom(name, findings, TRunOptions{.year = CurrentYear()});
+  }();
+  switch (result.end) {
+    case TRunEnd::Refused: return ShowMessage(RefusalMessage(TRefusal::NoInput));
+    case TRunEnd::Failed: return ShowErrorBox(InOutErrorMessage(result.errorNumber));
+    case TRunEnd::Done: break;
+  }
+  std::string summary;
+  if (thoroughCopy_ && thoroughCopy_->name == name) {
+    const TRunResult::TThoroughWork& work = thoroughCopy_->work;
+    summary = ThoroughSummary(work.masked, work.notes, work.people, work.families) + "\r\n";
+  }
+  summary += CheckSummary(result.counts);
+  frmControleren->ShowCheck(Handle(), summary, findings, result.Findings() > 0 ? kCheckAdvice : "");
 }
 
 void TfrmQuillmask::ShowMessage(const std::string& text) {

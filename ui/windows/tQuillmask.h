@@ -8,8 +8,10 @@
 // secondary commands, which also answer to F1 (help), F10 (e-mail), F11
 // (homepage) and F12 (information) while this window is the active one, and
 // the checkable choices of the thorough run and of its pseudonyms, kept in
-// the program record. The help and information windows it shows are its
-// own: created hidden with it and shown modally as often as asked.
+// the program record, and "Controleren", which checks the copy just made
+// (or the input file) and shows what it found. The help, information and
+// check windows it shows are its own: created hidden with it and shown
+// modally as often as asked.
 //
 // A file dropped on the window goes into the input field, as the program's
 // first argument does. Controls and menu items carry the IDs below, so that
@@ -19,6 +21,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "RunInterfaces.h"
@@ -29,6 +32,7 @@
 #include "uQuillmaskState.h"
 #include "uShellRequests.h"
 
+class TfrmControleren;
 class TfrmHelp;
 class TfrmvtInfoTool;
 
@@ -58,6 +62,7 @@ class TfrmQuillmask final : public TForm, public IRunHost {
     kPmnuQuillmaskInfo,
     kPmnuQuillmaskGrondig,
     kPmnuQuillmaskSchuilnamen,
+    kPmnuQuillmaskControleren,
   };
 
   // Builds the window, hidden, registers the program information in the
@@ -121,6 +126,7 @@ class TfrmQuillmask final : public TForm, public IRunHost {
   void pmnuQuillmaskInfoClick();
   void pmnuQuillmaskGrondigClick();
   void pmnuQuillmaskSchuilnamenClick();
+  void pmnuQuillmaskControlerenClick();
 
   // Runs an event handler and shows an error that leaves it in the error
   // box; the program then goes on. No exception unwinds through the system.
@@ -132,6 +138,13 @@ class TfrmQuillmask final : public TForm, public IRunHost {
   TDesktop& desktop_;
   TQuillmaskState state_;
   bool busy_ = false;
+  // The last run, when it was thorough and done: the name it wrote and what
+  // it did, which the check of that file tells first.
+  struct TThoroughCopy {
+    std::string name;
+    TRunResult::TThoroughWork work;
+  };
+  std::optional<TThoroughCopy> thoroughCopy_;
 
   HWND tbarRostermark = nullptr;
   HWND edtBestandOpenen = nullptr;
@@ -143,4 +156,5 @@ class TfrmQuillmask final : public TForm, public IRunHost {
   TIconHandle smallIcon_;
   std::unique_ptr<TfrmHelp> frmHelp;
   std::unique_ptr<TfrmvtInfoTool> frmvtInfoTool;
+  std::unique_ptr<TfrmControleren> frmControleren;
 };
