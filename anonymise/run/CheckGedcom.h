@@ -1,14 +1,14 @@
 #pragma once
 // A check of a GEDCOM file: reads it as the thorough run does, the survey of
 // who may be alive included, writes nothing, and tells every finding
-// (CheckFilter.h). The file is only read; a wrong name refuses the check and
+// (CheckFindings.h). The file is only read; a wrong name refuses the check and
 // an input failure ends it, as for a run (RunInterfaces.h).
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "CheckFilter.h"
+#include "CheckFindings.h"
 #include "RunInterfaces.h"
 
 struct TCheckResult {
