@@ -20,8 +20,12 @@
 #include <algorithm>
 
 #include "CalendarYear.h"
+#include "CheckGedcom.h"
 #include "RunAnonymisation.h"
+#include "tControleren.h"
 #include "tHelp.h"
+#include "uCheckTexts.h"
+#include "uCheckedFile.h"
 #include "uDesignRect.h"
 #include "uTeksten.h"
 #include "uFuncties.h"
@@ -137,6 +141,19 @@ QString DraggedFile(const QMimeData* data) {
 }
 
 std::string FileName(const QLineEdit& field) { return QFile::encodeName(field.text()).toStdString(); }
+
+// The host's busy state for as long as it lives, also when what it covers
+// throws.
+class TBusy {
+ public:
+  explicit TBusy(IRunHost& host) : host_(host) { host_.BeginBusy(); }
+  ~TBusy() { host_.EndBusy(); }
+  TBusy(const TBusy&) = delete;
+  TBusy& operator=(const TBusy&) = delete;
+
+ private:
+  IRunHost& host_;
+};
 
 }  // namespace
 
@@ -261,6 +278,13 @@ void TfrmQuillmask::CreatePopupMenu() {
   connect(pmnuQuillmaskSchuilnamen, &QAction::triggered, this,
           [this] { CallHandler([this] { pmnuQuillmaskSchuilnamenClick(); }); });
   pmnuQuillmask->addAction(pmnuQuillmaskSchuilnamen);
+  pmnuQuillmask->addSeparator()->setObjectName("pmnuRostermarkLijn04");
+  // A command without a key: the four keys F1 to F12 are the others'.
+  pmnuQuillmaskControleren = new QAction(kControlerenItem, this);
+  pmnuQuillmaskControleren->setObjectName("pmnuQuillmaskControleren");
+  connect(pmnuQuillmaskControleren, &QAction::triggered, this,
+          [this] { CallHandler([this] { pmnuQuillmaskControlerenClick(); }); });
+  pmnuQuillmask->addAction(pmnuQuillmaskControleren);
   ShowChoices();
 }
 
@@ -294,6 +318,7 @@ QAction* TfrmQuillmask::AddMenuItem(const char* name, const char* caption, Qt::K
 void TfrmQuillmask::CreateAuxWindows() {
   frmHelp = new TfrmHelp(this);
   frmvtInfoTool = new TfrmvtInfoTool(this);
+  frmControleren = new TfrmControleren(this);
 }
 
 void TfrmQuillmask::FormCreate() { state_.Register(); }
@@ -363,11 +388,15 @@ void TfrmQuillmask::tbtnOpslaanClick() {
 
 // A refused run says why in the plain box, a failed one in the error box. A
 // default run that copied identifying values says so, and how to mask them.
+// A thorough run says what it did only when its copy is checked.
 void TfrmQuillmask::tbtnUitvoerenClick() {
   ClearUpperVectorRegisters();
-  const TRunResult result = RunAnonymisation(FileName(*edtBestandOpenen), FileName(*edtBestandOpslaan),
-                                             *sbarQuillmask, *this,
-                                             state_.RunOptions(CurrentYear()));
+  const std::string outputName = FileName(*edtBestandOpslaan);
+  const TRunOptions options = state_.RunOptions(CurrentYear());
+  const TRunResult result =
+      RunAnonymisation(FileName(*edtBestandOpenen), outputName, *sbarQuillmask, *this, options);
+  thoroughRun_.reset();
+  if (result.end == TRunEnd::Done && options.thorough) thoroughRun_ = TThoroughRun{outputName, result.thorough};
   switch (result.end) {
     case TRunEnd::Refused: return ShowMessage(RefusalMessage(result.refusal));
     case TRunEnd::Failed: return ShowErrorBox(QString::fromStdString(InOutErrorMessage(result.errorNumber)));
@@ -394,6 +423,32 @@ void TfrmQuillmask::pmnuQuillmaskGrondigClick() {
 void TfrmQuillmask::pmnuQuillmaskSchuilnamenClick() {
   state_.ChoosePseudonyms();
   ShowChoices();
+}
+
+// The file is only read. One that cannot be checked is answered as a run
+// answers its input: no file in the plain box, a failure in the error box.
+void TfrmQuillmask::pmnuQuillmaskControlerenClick() {
+  const std::string file = CheckedFileName(FileName(*edtBestandOpenen), FileName(*edtBestandOpslaan));
+  const QString shownName = QFile::decodeName(QByteArray::fromStdString(file));
+  TFindingList findings(QFileInfo(shownName).fileName().toStdString());
+  TCheckResult result;
+  {
+    const TBusy busy(*this);
+    ClearUpperVectorRegisters();
+    result = CheckGedcom(file, findings, TRunOptions{.year = CurrentYear()});
+  }
+  switch (result.end) {
+    case TRunEnd::Refused: return ShowMessage(RefusalMessage(TRefusal::NoInput));
+    case TRunEnd::Failed: return ShowErrorBox(QString::fromStdString(InOutErrorMessage(result.errorNumber)));
+    case TRunEnd::Done: break;
+  }
+  const bool madeByThoroughRun = thoroughRun_ && thoroughRun_->copy == file;
+  const std::string thoroughSummary =
+      madeByThoroughRun ? ThoroughSummary(thoroughRun_->work.masked, thoroughRun_->work.notes,
+                                          thoroughRun_->work.people, thoroughRun_->work.families)
+                        : std::string();
+  frmControleren->Fill(QDir::toNativeSeparators(shownName), thoroughSummary, result, findings);
+  ShowModal(*frmControleren);
 }
 
 // Coming back from a modal window is no new activation (that runs once, at
