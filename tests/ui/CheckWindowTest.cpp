@@ -230,6 +230,13 @@ void CheckWindowTest::frame() {
   QVERIFY(!frmControleren.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
   QCOMPARE(frmControleren.font().family(), "MS Sans Serif");
   QCOMPARE(frmControleren.font().pixelSize(), 11);
+  // One of the sans serifs asked for, also where fontconfig knows no generic
+  // names and would put a serif in their place.
+  for (const char* name : {"lblControleren", "lblSamenvatting", "mmControleren", "lblAdvies", "bbtnSluiten"}) {
+    const QFont& font = Child<QWidget>(frmControleren, name)->font();
+    const QString shown = QFontInfo(font).family().section(" [", 0, 0);  // without its foundry
+    QVERIFY2(font.families().contains(shown), qPrintable(shown));
+  }
 
   const QPushButton* bbtnSluiten = Child<QPushButton>(frmControleren, "bbtnSluiten");
   QCOMPARE(bbtnSluiten->text(), "Sluiten");

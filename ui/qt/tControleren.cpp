@@ -19,7 +19,7 @@ QLabel* NewLabel(QWidget* parent, const char* name, const TDesignRect& place, bo
   label->setObjectName(name);
   // File names and lines of a file are shown as they are, never as markup.
   label->setTextFormat(Qt::PlainText);
-  label->setFont(MsSansSerif(11, bold));
+  label->setFont(MsSansSerifOrNearest(11, bold));
   label->setGeometry(ToQRect(place));
   return label;
 }
@@ -41,10 +41,10 @@ TfrmControleren::TfrmControleren(QWidget* parent)
   setObjectName("frmControleren");
   setWindowTitle(kControlerenCaption);
   setFixedSize(ToQSize(kCheckLayout.clientSize));
-  setFont(MsSansSerif(11));
+  setFont(MsSansSerifOrNearest(11));
 
   bbtnSluiten->setObjectName("bbtnSluiten");
-  bbtnSluiten->setFont(MsSansSerif(11, true));
+  bbtnSluiten->setFont(MsSansSerifOrNearest(11, true));
   bbtnSluiten->setGeometry(ToQRect(kCheckLayout.bbtnSluiten));
   bbtnSluiten->setDefault(true);
   connect(bbtnSluiten, &QPushButton::clicked, this, &TfrmControleren::bbtnSluitenClick);
@@ -55,7 +55,7 @@ TfrmControleren::TfrmControleren(QWidget* parent)
   // A finding is one line of the file, which stays one line on the screen;
   // the user reads and copies it, but cannot change it.
   mmControleren->setObjectName("mmControleren");
-  mmControleren->setFont(MsSansSerif(11));
+  mmControleren->setFont(MsSansSerifOrNearest(11));
   mmControleren->setGeometry(ToQRect(kCheckLayout.mmControleren));
   mmControleren->setReadOnly(true);
   mmControleren->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -1,6 +1,6 @@
 #pragma once
 // The check window: what the check of a file found (CheckGedcom.h), in the
-// help window's manner. The checked file's name stands at the top beside
+// help window's manner, in the main window's face. The checked file's name stands at the top beside
 // "Sluiten", then the summary (after a thorough run that made the file, the
 // run's own summary above the check's), then the findings, one a line, in a
 // read-only text whose lines can be selected and copied, and below them, when

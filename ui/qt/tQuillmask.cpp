@@ -28,6 +28,7 @@
 #include "uCheckedFile.h"
 #include "uDesignRect.h"
 #include "uTeksten.h"
+#include "uFonts.h"
 #include "uFuncties.h"
 #include "uShellCommands.h"
 #include "uWindowPlace.h"
@@ -52,19 +53,6 @@ void FitToWidth(QWidget& widget, int room) {
     font.setPixelSize(font.pixelSize() - 1);
     widget.setFont(font);
   }
-}
-
-// "MS Sans Serif" where it is installed, else the nearest in width of the
-// faces a desktop usually has, else DejaVu Sans, which every Debian desktop
-// has: without it, a font set-up without generic aliases answers with a serif.
-QFont DesignFont(bool bold) {
-  QFont font;
-  font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Arial", "Liberation Sans", "Nimbus Sans",
-                    "Helvetica", "DejaVu Sans"});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(kDesignPixelHeight);
-  font.setBold(bold);
-  return font;
 }
 
 QFrame* NewPanel(QWidget* parent, const char* name, const TDesignRect& place) {
@@ -170,7 +158,7 @@ TfrmQuillmask::TfrmQuillmask(QStringList commandLine, QWidget* parent)
   setWindowTitle(kApplicationTitle);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFont(DesignFont(false));
+  setFont(MsSansSerifOrNearest(kDesignPixelHeight));
   setFixedSize(ToQSize(kQuillmaskLayout.clientSize));
   setAcceptDrops(true);
   CentreOnScreen(*this);
@@ -190,7 +178,7 @@ void TfrmQuillmask::CreateKnoppenBalk() {
   pnlKnoppenBalk = NewPanel(this, "pnlKnoppenBalk", kQuillmaskLayout.pnlKnoppenBalk);
   tbarRostermark = new QWidget(pnlKnoppenBalk);
   tbarRostermark->setObjectName("tbarRostermark");
-  tbarRostermark->setFont(DesignFont(true));
+  tbarRostermark->setFont(MsSansSerifOrNearest(kDesignPixelHeight, true));
   tbarRostermark->setGeometry(pnlKnoppenBalk->contentsRect());
   auto* edge = new QFrame(tbarRostermark);
   edge->setFrameStyle(QFrame::HLine | QFrame::Sunken);
