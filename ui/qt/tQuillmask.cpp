@@ -267,7 +267,7 @@ void TfrmQuillmask::CreatePopupMenu() {
           [this] { CallHandler([this] { pmnuQuillmaskSchuilnamenClick(); }); });
   pmnuQuillmask->addAction(pmnuQuillmaskSchuilnamen);
   pmnuQuillmask->addSeparator()->setObjectName("pmnuRostermarkLijn04");
-  // A command without a key: the four keys F1 to F12 are the others'.
+  // A command without a key: F1, F10, F11 and F12 are the other commands'.
   pmnuQuillmaskControleren = new QAction(kControlerenItem, this);
   pmnuQuillmaskControleren->setObjectName("pmnuQuillmaskControleren");
   connect(pmnuQuillmaskControleren, &QAction::triggered, this,

@@ -47,8 +47,8 @@ class TfrmQuillmask final : public QWidget, public IRunHost {
  public:
   // Builds the window, registers the program information in the store
   // (FormCreate), and then creates the help window, the information window
-  // and the check window, hidden, in that order; the window owns them. commandLine is the
-  // program's own name followed by its arguments, as
+  // and the check window, hidden, in that order; the window owns them.
+  // commandLine is the program's own name followed by its arguments, as
   // QCoreApplication::arguments() gives them.
   explicit TfrmQuillmask(QStringList commandLine, QWidget* parent = nullptr);
 
