@@ -14,24 +14,11 @@
 #include <string>
 #include <string_view>
 
+#include "CheckFindings.h"
 #include "FindingKind.h"
 #include "LineReader.h"
 #include "LineVerdict.h"
 #include "ThoroughLineFilter.h"
-
-// Where findings go.
-class ICheckFindings {
- public:
-  // line: its number in the file, from 1; record: the identifier of the
-  // record of someone who may be alive it stands in, or empty; text: the
-  // line as it stands; both as UTF-8 for a screen (DisplayText.h).
-  virtual void Found(std::uint64_t line, TFindingKind kind, std::string_view record, std::string_view text) = 0;
-  // False when only the findings' kinds count: record and text stay empty.
-  virtual bool WantsText() const { return true; }
-
- protected:
-  ~ICheckFindings() = default;
-};
 
 class TCheckFilter {
  public:

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "AnonymiseStream.h"
+#include "CheckFilter.h"
 #include "FileStreams.h"
 #include "InOutError.h"
 #include "SystemRandom.h"

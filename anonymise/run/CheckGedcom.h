@@ -1,7 +1,7 @@
 #pragma once
 // A check of a GEDCOM file: reads it as the thorough run does, the survey of
 // who may be alive included, writes nothing, and tells every finding
-// (CheckFilter.h). The file is only read; a wrong name refuses the check and
+// (CheckFindings.h). The file is only read; a wrong name refuses the check and
 // an input failure ends it, as for a run (RunInterfaces.h).
 
 #include <array>
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ByteSource.h"
-#include "CheckFilter.h"
+#include "CheckFindings.h"
 #include "RunInterfaces.h"
 
 struct TCheckResult {

@@ -219,7 +219,9 @@ function protectionShown(before, after) {
   const changes = [];
   before.dates.forEach((date, i) => {
     const copied = after.dates[i] || '';
-    if (showsMoreThanYears(date) && !showsMoreThanYears(copied) && copied !== kMask) changes.push(`DATE ${date} -> ${copied}`);
+    // A date that is no date becomes a masked phrase for everyone.
+    const phrase = copied === kMask || copied === `(${kMask})`;
+    if (showsMoreThanYears(date) && !showsMoreThanYears(copied) && !phrase) changes.push(`DATE ${date} -> ${copied}`);
   });
   before.places.forEach((place, i) => { if (place !== kMask && after.places[i] === kMask) changes.push(`PLAC ${place} -> ${kMask}`); });
   if (after.coordinates < before.coordinates) changes.push(`${before.coordinates - after.coordinates} coordinate lines removed`);

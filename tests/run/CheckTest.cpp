@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AnonymiseStream.h"
+#include "CheckFilter.h"
 #include "CheckGedcom.h"
 #include "MaskedValueCount.h"
 #include "TempFolder.h"

@@ -142,43 +142,51 @@ TfrmQuillmask& PopupMenuTest::ShowWindow(const QStringList& arguments) {
   return *window_;
 }
 
-// The help window and then the information window are made with the main
-// window, after its registration in the store, and stay hidden until asked.
+// The help window, the information window and the check window are made
+// with the main window, in that order, after its registration in the store,
+// and stay hidden until asked.
 void PopupMenuTest::startUpCreatesHelpThenInfo() {
   TWindowCreationRecorder recorder;
   window_.emplace(QStringList{"quillmask"});
   const QDialog* frmHelp = Child<QDialog>(*window_, "frmHelp");
   const QDialog* frmvtInfoTool = Child<QDialog>(*window_, "frmvtInfoTool");
+  const QDialog* frmControleren = Child<QDialog>(*window_, "frmControleren");
 
   std::vector<std::pair<const QObject*, bool>> dialogsCreated;
   for (const auto& entry : recorder.created) {
     if (qobject_cast<const QDialog*>(entry.first)) dialogsCreated.push_back(entry);
   }
-  const decltype(dialogsCreated) expected = {{frmHelp, true}, {frmvtInfoTool, true}};
+  const decltype(dialogsCreated) expected = {{frmHelp, true}, {frmvtInfoTool, true}, {frmControleren, true}};
   QVERIFY(dialogsCreated == expected);
-  QCOMPARE(window_->findChildren<QDialog*>().size(), 2);
+  QCOMPARE(window_->findChildren<QDialog*>().size(), 3);
 
-  QVERIFY(!frmHelp->isVisible());
-  QVERIFY(!frmvtInfoTool->isVisible());
+  for (const QDialog* dialog : {frmHelp, frmvtInfoTool, frmControleren}) QVERIFY(!dialog->isVisible());
   window_->show();
   QVERIFY(QTest::qWaitForWindowActive(&*window_, kLongestWait));
-  QVERIFY(!frmHelp->isVisible());
-  QVERIFY(!frmvtInfoTool->isVisible());
+  for (const QDialog* dialog : {frmHelp, frmvtInfoTool, frmControleren}) QVERIFY(!dialog->isVisible());
 }
 
 void PopupMenuTest::menuItems() {
   TfrmQuillmask& window = ShowWindow();
+  enum TKind { kSeparator, kCommand, kChoice };
   struct TItem {
     const char* name;
-    const char* caption;  // none for a separator line
+    TKind kind;
+    const char* caption;
     const char* key;
   };
   const TItem items[] = {
-      {"pmnuQuillmaskHelp", "Help", "F1"},    {"pmnuRostermarkLijn01", nullptr, ""},
-      {"pmnuQuillmaskEmail", "Email", "F10"}, {"pmnuQuillmaskHomepage", "Homepage", "F11"},
-      {"pmnuRostermarkLijn02", nullptr, ""},  {"pmnuQuillmaskInfo", "Info", "F12"},
-      {"pmnuRostermarkLijn03", nullptr, ""},  {"pmnuQuillmaskGrondig", "Grondig anonimiseren", ""},
-      {"pmnuQuillmaskSchuilnamen", "Schuilnamen gebruiken", ""},
+      {"pmnuQuillmaskHelp", kCommand, "Help", "F1"},
+      {"pmnuRostermarkLijn01", kSeparator, nullptr, ""},
+      {"pmnuQuillmaskEmail", kCommand, "Email", "F10"},
+      {"pmnuQuillmaskHomepage", kCommand, "Homepage", "F11"},
+      {"pmnuRostermarkLijn02", kSeparator, nullptr, ""},
+      {"pmnuQuillmaskInfo", kCommand, "Info", "F12"},
+      {"pmnuRostermarkLijn03", kSeparator, nullptr, ""},
+      {"pmnuQuillmaskGrondig", kChoice, "Grondig anonimiseren", ""},
+      {"pmnuQuillmaskSchuilnamen", kChoice, "Schuilnamen gebruiken", ""},
+      {"pmnuRostermarkLijn04", kSeparator, nullptr, ""},
+      {"pmnuQuillmaskControleren", kCommand, "Controleren", ""},
   };
   const QList<QAction*> actions = Menu().actions();
   QCOMPARE(actions.size(), std::size(items));
@@ -187,17 +195,16 @@ void PopupMenuTest::menuItems() {
     const TItem& item = items[i];
     const QAction* action = actions[i];
     QCOMPARE(action->objectName(), item.name);
-    QCOMPARE(action->isSeparator(), !item.caption);
+    QCOMPARE(action->isSeparator(), item.kind == kSeparator);
     QCOMPARE(action->shortcut().toString(QKeySequence::NativeText), item.key);
-    if (!item.caption) {
+    if (item.kind == kSeparator) {
       shown << "-";
       continue;
     }
     QCOMPARE(action->text(), item.caption);
     // Pseudonyms wait for thorough runs to be chosen.
     QCOMPARE(action->isEnabled(), action->objectName() != "pmnuQuillmaskSchuilnamen");
-    // The items without a key are choices, not commands.
-    QCOMPARE(action->isCheckable(), !*item.key);
+    QCOMPARE(action->isCheckable(), item.kind == kChoice);
     if (!*item.key) {
       shown << item.caption;
       continue;
@@ -338,7 +345,7 @@ void PopupMenuTest::windowKeys() {
     QCOMPARE(Child<QLineEdit>(window, "edtBestandOpenen")->text(), "/data/ander.ged");
     QCOMPARE(window_->State().MailAddress(), mailAddress);
   }
-  QCOMPARE(window.findChildren<QDialog*>().size(), 2);
+  QCOMPARE(window.findChildren<QDialog*>().size(), 3);
 }
 
 void PopupMenuTest::keysWhileWindowOpen_data() {

@@ -93,7 +93,7 @@ inline constexpr THelpLayout kHelpLayout{
     .bbtnSluiten = {369, 3, 75, 25},
 };
 
-// The check window, TfrmControleren: the help window's arrangement, larger
+// The Windows check window, TfrmControleren: the help window's arrangement, larger
 // for the findings, with the summary wrapped beside the button on top and
 // the advice below the findings.
 struct TControlerenLayout {
@@ -110,6 +110,28 @@ inline constexpr TControlerenLayout kControlerenLayout{
     .mmControleren = {12, 84, 615, 300},
     .lblAdvies = {12, 392, 615, 16},
     .bbtnSluiten = {552, 3, 75, 25},
+};
+
+// The Qt check window, TfrmControleren, in the help window's manner: the
+// checked file's name beside "Sluiten", the summary, the findings, and the
+// advice below them. A summary longer than its place takes the room it
+// needs from the top of the findings.
+struct TCheckLayout {
+  TDesignSize clientSize;
+  TDesignRect lblControleren;
+  TDesignRect bbtnSluiten;
+  TDesignRect lblSamenvatting;
+  TDesignRect mmControleren;
+  TDesignRect lblAdvies;
+};
+
+inline constexpr TCheckLayout kCheckLayout{
+    .clientSize = {660, 420},
+    .lblControleren = {12, 12, 550, 14},
+    .bbtnSluiten = {573, 3, 75, 25},
+    .lblSamenvatting = {12, 34, 636, 28},
+    .mmControleren = {12, 66, 636, 324},
+    .lblAdvies = {12, 398, 636, 14},
 };
 
 // The information window, TfrmvtInfoTool: two bevelled blocks of centred

@@ -20,10 +20,15 @@
 #include <algorithm>
 
 #include "CalendarYear.h"
+#include "CheckGedcom.h"
 #include "RunAnonymisation.h"
+#include "tControleren.h"
 #include "tHelp.h"
+#include "uCheckTexts.h"
+#include "uCheckFile.h"
 #include "uDesignRect.h"
 #include "uTeksten.h"
+#include "uFonts.h"
 #include "uFuncties.h"
 #include "uShellCommands.h"
 #include "uWindowPlace.h"
@@ -48,19 +53,6 @@ void FitToWidth(QWidget& widget, int room) {
     font.setPixelSize(font.pixelSize() - 1);
     widget.setFont(font);
   }
-}
-
-// "MS Sans Serif" where it is installed, else the nearest in width of the
-// faces a desktop usually has, else DejaVu Sans, which every Debian desktop
-// has: without it, a font set-up without generic aliases answers with a serif.
-QFont DesignFont(bool bold) {
-  QFont font;
-  font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Arial", "Liberation Sans", "Nimbus Sans",
-                    "Helvetica", "DejaVu Sans"});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(kDesignPixelHeight);
-  font.setBold(bold);
-  return font;
 }
 
 QFrame* NewPanel(QWidget* parent, const char* name, const TDesignRect& place) {
@@ -138,6 +130,19 @@ QString DraggedFile(const QMimeData* data) {
 
 std::string FileName(const QLineEdit& field) { return QFile::encodeName(field.text()).toStdString(); }
 
+// The host's busy state for as long as it lives, also when what it covers
+// throws.
+class TBusy {
+ public:
+  explicit TBusy(IRunHost& host) : host_(host) { host_.BeginBusy(); }
+  ~TBusy() { host_.EndBusy(); }
+  TBusy(const TBusy&) = delete;
+  TBusy& operator=(const TBusy&) = delete;
+
+ private:
+  IRunHost& host_;
+};
+
 }  // namespace
 
 QString FirstArgument(const QStringList& commandLine) {
@@ -153,7 +158,7 @@ TfrmQuillmask::TfrmQuillmask(QStringList commandLine, QWidget* parent)
   setWindowTitle(kApplicationTitle);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFont(DesignFont(false));
+  setFont(MsSansSerifOrNearest(kDesignPixelHeight));
   setFixedSize(ToQSize(kQuillmaskLayout.clientSize));
   setAcceptDrops(true);
   CentreOnScreen(*this);
@@ -173,7 +178,7 @@ void TfrmQuillmask::CreateKnoppenBalk() {
   pnlKnoppenBalk = NewPanel(this, "pnlKnoppenBalk", kQuillmaskLayout.pnlKnoppenBalk);
   tbarRostermark = new QWidget(pnlKnoppenBalk);
   tbarRostermark->setObjectName("tbarRostermark");
-  tbarRostermark->setFont(DesignFont(true));
+  tbarRostermark->setFont(MsSansSerifOrNearest(kDesignPixelHeight, true));
   tbarRostermark->setGeometry(pnlKnoppenBalk->contentsRect());
   auto* edge = new QFrame(tbarRostermark);
   edge->setFrameStyle(QFrame::HLine | QFrame::Sunken);
@@ -261,6 +266,13 @@ void TfrmQuillmask::CreatePopupMenu() {
   connect(pmnuQuillmaskSchuilnamen, &QAction::triggered, this,
           [this] { CallHandler([this] { pmnuQuillmaskSchuilnamenClick(); }); });
   pmnuQuillmask->addAction(pmnuQuillmaskSchuilnamen);
+  pmnuQuillmask->addSeparator()->setObjectName("pmnuRostermarkLijn04");
+  // A command without a key: F1, F10, F11 and F12 are the other commands'.
+  pmnuQuillmaskControleren = new QAction(kControlerenItem, this);
+  pmnuQuillmaskControleren->setObjectName("pmnuQuillmaskControleren");
+  connect(pmnuQuillmaskControleren, &QAction::triggered, this,
+          [this] { CallHandler([this] { pmnuQuillmaskControlerenClick(); }); });
+  pmnuQuillmask->addAction(pmnuQuillmaskControleren);
   ShowChoices();
 }
 
@@ -294,6 +306,7 @@ QAction* TfrmQuillmask::AddMenuItem(const char* name, const char* caption, Qt::K
 void TfrmQuillmask::CreateAuxWindows() {
   frmHelp = new TfrmHelp(this);
   frmvtInfoTool = new TfrmvtInfoTool(this);
+  frmControleren = new TfrmControleren(this);
 }
 
 void TfrmQuillmask::FormCreate() { state_.Register(); }
@@ -363,11 +376,15 @@ void TfrmQuillmask::tbtnOpslaanClick() {
 
 // A refused run says why in the plain box, a failed one in the error box. A
 // default run that copied identifying values says so, and how to mask them.
+// A thorough run says what it did only when its copy is checked.
 void TfrmQuillmask::tbtnUitvoerenClick() {
   ClearUpperVectorRegisters();
-  const TRunResult result = RunAnonymisation(FileName(*edtBestandOpenen), FileName(*edtBestandOpslaan),
-                                             *sbarQuillmask, *this,
-                                             state_.RunOptions(CurrentYear()));
+  const std::string outputName = FileName(*edtBestandOpslaan);
+  const TRunOptions options = state_.RunOptions(CurrentYear());
+  const TRunResult result =
+      RunAnonymisation(FileName(*edtBestandOpenen), outputName, *sbarQuillmask, *this, options);
+  thoroughRun_.reset();
+  if (result.end == TRunEnd::Done && options.thorough) thoroughRun_ = TThoroughRun{outputName, result.thorough};
   switch (result.end) {
     case TRunEnd::Refused: return ShowMessage(RefusalMessage(result.refusal));
     case TRunEnd::Failed: return ShowErrorBox(QString::fromStdString(InOutErrorMessage(result.errorNumber)));
@@ -394,6 +411,32 @@ void TfrmQuillmask::pmnuQuillmaskGrondigClick() {
 void TfrmQuillmask::pmnuQuillmaskSchuilnamenClick() {
   state_.ChoosePseudonyms();
   ShowChoices();
+}
+
+// The file is only read. One that cannot be checked is answered as a run
+// answers its input: no file in the plain box, a failure in the error box.
+void TfrmQuillmask::pmnuQuillmaskControlerenClick() {
+  const std::string file = CheckedFileName(FileName(*edtBestandOpenen), FileName(*edtBestandOpslaan));
+  const QString shownName = QFile::decodeName(QByteArray::fromStdString(file));
+  TFindingList findings(QFileInfo(shownName).fileName().toStdString());
+  TCheckResult result;
+  {
+    const TBusy busy(*this);
+    ClearUpperVectorRegisters();
+    result = CheckGedcom(file, findings, TRunOptions{.year = CurrentYear()});
+  }
+  switch (result.end) {
+    case TRunEnd::Refused: return ShowMessage(RefusalMessage(TRefusal::NoInput));
+    case TRunEnd::Failed: return ShowErrorBox(QString::fromStdString(InOutErrorMessage(result.errorNumber)));
+    case TRunEnd::Done: break;
+  }
+  const bool madeByThoroughRun = thoroughRun_ && thoroughRun_->copy == file;
+  const std::string thoroughSummary =
+      madeByThoroughRun ? ThoroughSummary(thoroughRun_->work.masked, thoroughRun_->work.notes,
+                                          thoroughRun_->work.people, thoroughRun_->work.families)
+                        : std::string();
+  frmControleren->Fill(QDir::toNativeSeparators(shownName), thoroughSummary, result, findings);
+  ShowModal(*frmControleren);
 }
 
 // Coming back from a modal window is no new activation (that runs once, at

@@ -6,9 +6,10 @@
 // Its popup menu, opened by a right click anywhere in the window, holds the
 // secondary commands, which also answer to F1 (help), F10 (e-mail), F11
 // (homepage) and F12 (information) while this window is the active one, and
-// the checkable choice of the thorough run, kept in the store. The
-// help and information windows it shows are its own: created hidden with it
-// and shown modally as often as asked.
+// the checkable choice of the thorough run, kept in the store, and
+// "Controleren", the check of the copy just made. The help, information and
+// check windows it shows are its own: created hidden with it and shown
+// modally as often as asked.
 //
 // A GEDCOM file dragged from a file manager may be dropped anywhere on the
 // window: it goes into the input field as a command-line argument would.
@@ -18,6 +19,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
 #include <string>
 
 #include "RunInterfaces.h"
@@ -31,6 +33,7 @@ class QLineEdit;
 class QMenu;
 class QToolButton;
 class TStatusBar;
+class TfrmControleren;
 class TfrmHelp;
 class TfrmvtInfoTool;
 
@@ -43,9 +46,9 @@ class TfrmQuillmask final : public QWidget, public IRunHost {
 
  public:
   // Builds the window, registers the program information in the store
-  // (FormCreate), and then creates the help window and the information
-  // window, hidden, in that order; the window owns both. commandLine is the
-  // program's own name followed by its arguments, as
+  // (FormCreate), and then creates the help window, the information window
+  // and the check window, hidden, in that order; the window owns them.
+  // commandLine is the program's own name followed by its arguments, as
   // QCoreApplication::arguments() gives them.
   explicit TfrmQuillmask(QStringList commandLine, QWidget* parent = nullptr);
 
@@ -93,10 +96,18 @@ class TfrmQuillmask final : public QWidget, public IRunHost {
   void pmnuQuillmaskInfoClick();
   void pmnuQuillmaskGrondigClick();
   void pmnuQuillmaskSchuilnamenClick();
+  void pmnuQuillmaskControlerenClick();
 
   const QStringList commandLine_;
   const QString startFolder_;
   TQuillmaskState state_;
+  // The last run, when it was a thorough one that ended done: the name of
+  // its copy and what it did, for the check of that copy.
+  struct TThoroughRun {
+    std::string copy;
+    TRunResult::TThoroughWork work;
+  };
+  std::optional<TThoroughRun> thoroughRun_;
 
   // Owned by the window through Qt's parent ownership.
   QFrame* pnlKnoppenBalk;
@@ -119,6 +130,8 @@ class TfrmQuillmask final : public QWidget, public IRunHost {
   QAction* pmnuQuillmaskInfo;
   QAction* pmnuQuillmaskGrondig;
   QAction* pmnuQuillmaskSchuilnamen;
+  QAction* pmnuQuillmaskControleren;
   TfrmHelp* frmHelp;
   TfrmvtInfoTool* frmvtInfoTool;
+  TfrmControleren* frmControleren;
 };

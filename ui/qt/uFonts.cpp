@@ -1,5 +1,7 @@
 #include "uFonts.h"
 
+#include <QStringList>
+
 namespace {
 
 QFont Requested(const QString& family, QFont::StyleHint kind) {
@@ -14,6 +16,15 @@ QFont MsSansSerif(int pixelHeight, bool bold) {
   QFont font = Requested("MS Sans Serif", QFont::SansSerif);
   font.setPixelSize(pixelHeight);
   font.setBold(bold);
+  return font;
+}
+
+// Without DejaVu Sans, which every Debian desktop has, a font set-up without
+// generic aliases answers with a serif.
+QFont MsSansSerifOrNearest(int pixelHeight, bool bold) {
+  QFont font = MsSansSerif(pixelHeight, bold);
+  font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Arial", "Liberation Sans", "Nimbus Sans",
+                    "Helvetica", "DejaVu Sans"});
   return font;
 }
 

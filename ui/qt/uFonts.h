@@ -8,6 +8,9 @@
 
 // "MS Sans Serif" with characters pixelHeight pixels high.
 QFont MsSansSerif(int pixelHeight, bool bold = false);
+// The same, else the nearest in width of the sans serifs a desktop usually
+// has, else DejaVu Sans: the main window's and the check window's face.
+QFont MsSansSerifOrNearest(int pixelHeight, bool bold = false);
 // "Garamond" italic with characters pixelHeight pixels high.
 QFont GaramondItalic(int pixelHeight);
 // "Comic Sans MS" bold italic at pointSize points.
