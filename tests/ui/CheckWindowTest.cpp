@@ -33,6 +33,7 @@
 #include "WindowTestSupport.h"
 #include "tControleren.h"
 #include "tQuillmask.h"
+#include "uCheckTexts.h"
 #include "uFuncties.h"
 
 namespace {
@@ -152,6 +153,7 @@ class CheckWindowTest : public QObject {
   void fileThatCannotBeChecked();
   void inputLockedByAWriterReachesErrorBox();
   void placeCentredFirstThenKept();
+  void manyFindingsListedUpToTheLimit();
 
  private:
   // A shown, activated main window started with the arguments.
@@ -515,5 +517,21 @@ void CheckWindowTest::placeCentredFirstThenKept() {
   QCOMPARE(second, usersPlace);
 }
 
+// A default copy of a large file may hold millions of findings: the window
+// lists the first ones and says how many more the command line shows.
+void CheckWindowTest::manyFindingsListedUpToTheLimit() {
+  TFindingList findings("kopie.ged");
+  for (std::uint64_t line = 1; line <= kShownFindings + 3; ++line) {
+    findings.Found(line, TFindingKind::NamePart, {}, "2 GIVN Jan");
+  }
+  const QStringList lines = QString::fromStdString(findings.Lines()).split('\n', Qt::SkipEmptyParts);
+  QCOMPARE(lines.size(), static_cast<qsizetype>(kShownFindings + 1));
+  QCOMPARE(lines.first(), "kopie.ged:1: naamdeel: 2 GIVN Jan");
+  QCOMPARE(lines[static_cast<qsizetype>(kShownFindings - 1)],
+           QString("kopie.ged:%1: naamdeel: 2 GIVN Jan").arg(kShownFindings));
+  QCOMPARE(lines.last(), "\u2026 en nog 3 regels: quillmask-cli --check BESTAND toont ze alle.");
+}
+
 QTEST_MAIN(CheckWindowTest)
 #include "CheckWindowTest.moc"
+

@@ -14,6 +14,7 @@
 #include "WideText.h"
 #include "WindowTestSupport.h"
 #include "tControleren.h"
+#include "uCheckTexts.h"
 
 namespace {
 
@@ -328,4 +329,17 @@ TEST_F(CheckWindowTest, ListsEveryFindingAsTheCommandLineDoes) {
   if (window != shown.findings.end()) {
     EXPECT_EQ(*window, *cli) << "finding " << (window - shown.findings.begin()) + 1;
   }
+}
+
+// A default copy of a large file may hold millions of findings: the window
+// lists the first ones and says how many more the command line shows.
+TEST(CheckWindowFindings, ListedUpToTheLimit) {
+  TControlerenFindings findings("kopie.ged");
+  for (std::uint64_t line = 1; line <= kShownFindings + 3; ++line) {
+    findings.Found(line, TFindingKind::NamePart, {}, "2 GIVN Jan");
+  }
+  const std::wstring text = findings.Text();
+  EXPECT_EQ(static_cast<std::uint64_t>(std::count(text.begin(), text.end(), L'\n')), kShownFindings);
+  EXPECT_TRUE(text.starts_with(L"kopie.ged:1: naamdeel: 2 GIVN Jan\r\n"));
+  EXPECT_TRUE(text.ends_with(L"\r\n\u2026 en nog 3 regels: quillmask-cli --check BESTAND toont ze alle."));
 }

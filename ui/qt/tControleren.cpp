@@ -27,8 +27,13 @@ QLabel* NewLabel(QWidget* parent, const char* name, const TDesignRect& place, bo
 }  // namespace
 
 void TFindingList::Found(std::uint64_t line, TFindingKind kind, std::string_view record, std::string_view text) {
+  if (++count_ > kShownFindings) return;
   lines_ += FindingLine(fileName_, line, kind, record, text);
   lines_ += '\n';
+}
+
+std::string TFindingList::Lines() const {
+  return count_ <= kShownFindings ? lines_ : lines_ + MoreFindingsLine(count_ - kShownFindings) + '\n';
 }
 
 TfrmControleren::TfrmControleren(QWidget* parent)

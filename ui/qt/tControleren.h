@@ -35,12 +35,14 @@ class TFindingList final : public ICheckFindings {
 
   void Found(std::uint64_t line, TFindingKind kind, std::string_view record, std::string_view text) override;
 
-  // Every finding so far, each ending in a line end; UTF-8.
-  const std::string& Lines() const { return lines_; }
+  // The findings so far, each ending in a line end, the first
+  // kShownFindings of them and a line that says how many more; UTF-8.
+  std::string Lines() const;
 
  private:
   std::string fileName_;
   std::string lines_;
+  std::uint64_t count_ = 0;
 };
 
 class TfrmControleren : public QDialog {

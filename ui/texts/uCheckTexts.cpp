@@ -73,3 +73,8 @@ std::string ThoroughSummary(std::uint64_t masked, std::uint64_t notes, std::uint
          Counted(notes, "notitie", "notities") + " verwijderd, " + Counted(people, "persoon", "personen") + " en " +
          Counted(families, "gezin", "gezinnen") + " beschermd omdat ze nog kunnen leven.";
 }
+
+std::string MoreFindingsLine(std::uint64_t more) {
+  return "\xE2\x80\xA6 en nog " + Counted(more, "regel", "regels") +
+         ": quillmask-cli --check BESTAND toont ze alle.";
+}

@@ -28,6 +28,12 @@ void AppendFindingLine(std::string& out, std::string_view fileName, std::uint64_
 // The findings by kind, in one sentence; or that nothing was found.
 std::string CheckSummary(const std::array<std::uint64_t, kFindingKinds>& counts);
 
+// A window lists this many findings at most, and then says how many more
+// there are: a default copy of a large file may hold millions, which the
+// command line lists.
+inline constexpr std::uint64_t kShownFindings = 10000;
+std::string MoreFindingsLine(std::uint64_t more);
+
 // What to do about findings, for a copy that was made with the default run.
 inline constexpr char kCheckAdvice[] = "Kies \"Grondig anonimiseren\" en maak de kopie opnieuw.";
 

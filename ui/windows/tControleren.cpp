@@ -15,8 +15,13 @@ constexpr TFontLook kBoldFont{L"MS Sans Serif", 11, true};
 
 void TControlerenFindings::Found(std::uint64_t line, TFindingKind kind, std::string_view record,
                                  std::string_view text) {
+  if (++count_ > kShownFindings) return;
   if (!text_.empty()) text_ += L"\r\n";
   text_ += WideText(FindingLine(fileName_, line, kind, record, text));
+}
+
+std::wstring TControlerenFindings::Text() const {
+  return count_ <= kShownFindings ? text_ : text_ + L"\r\n" + WideText(MoreFindingsLine(count_ - kShownFindings));
 }
 
 TfrmControleren::TfrmControleren(HWND owner) {

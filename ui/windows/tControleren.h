@@ -26,11 +26,13 @@ class TControlerenFindings final : public ICheckFindings {
 
   void Found(std::uint64_t line, TFindingKind kind, std::string_view record, std::string_view text) override;
 
-  const std::wstring& Text() const { return text_; }
+  // The first kShownFindings findings, and a line that says how many more.
+  std::wstring Text() const;
 
  private:
   std::string fileName_;
   std::wstring text_;
+  std::uint64_t count_ = 0;
 };
 
 class TfrmControleren final : public TForm {
