@@ -12,8 +12,13 @@
 // level, and either goes with a removed line or a gone value, or is opened
 // with what it gives the lines below it (Open), or is removed with every
 // deeper line after it (Remove). A line that is no GEDCOM line belongs to
-// the value of the line before it (TakeOtherLine). After "0 TRLR" the file
-// ends.
+// the value of the line before it (TakeOtherLine).
+//
+// A "0 TRLR" is no record and goes, as files joined together hold one in
+// the middle; the copy writes one trailer at its end. After it, a record
+// goes on, with blank lines or none between them; any other line after it
+// ends the file, as the junk that programs and old disks left after a
+// trailer does.
 //
 // Memory: one entry per level, up to TGedcomLine::kMaxLevel.
 
@@ -50,8 +55,8 @@ class TOpenLines {
 
   // Where a GEDCOM line stands.
   struct TPlace {
-    // It belongs to a removed line, or continues a value that went; it has
-    // taken its place already.
+    // It belongs to a removed line, continues a value that went, or is a
+    // trailer; it has taken its place already.
     bool gone = false;
     TOpen above = TOpen::None;   // what the open line above it gives
     TOpen parent = TOpen::None;  // above, with only what a line of its level can stand right below
@@ -59,7 +64,8 @@ class TOpenLines {
   };
 
   // Reads a line of input, given in the file's order, into read. Ended()
-  // lines are no part of the file.
+  // lines are no part of the file; the line that ends it is read as a
+  // blank line.
   template <class Units>
   void Read(std::string_view line, TRead& read);
   bool Ended() const { return ended_; }
@@ -108,7 +114,8 @@ class TOpenLines {
   int removedAbove_ = kNothingRemoved;  // lines deeper than this belong to a removed line
   bool lastGone_ = false;               // the last line went, or its value: a continuation line goes with it
   bool firstLine_ = true;
-  bool ended_ = false;  // "0 TRLR" was read
+  bool afterTrailer_ = false;  // no line but blank ones since "0 TRLR"
+  bool ended_ = false;         // a line after a trailer was no record's
   std::uint64_t records_ = 0;
   TRecordKind recordKind_ = TRecordKind::Other;
 };
@@ -123,6 +130,15 @@ QUILLMASK_ALWAYS_INLINE inline void TOpenLines::Read(std::string_view line, TRea
   read.gedcom = gedcom_line::WithoutJunk<Units>(line.substr(read.mark));
   read.asItStands = read.gedcom.data() == line.data() + read.mark && read.gedcom.size() + read.mark == line.size();
   if (ParseGedcomLine<Units>(read.gedcom, read.parts)) read.rule = RuleOf<Units>(read.parts);
+  if (afterTrailer_ && !gedcom_line::IsBlankLine<Units>(read.gedcom)) {
+    afterTrailer_ = false;
+    const bool record = read.rule != TTagRule::NotATag && read.rule != TTagRule::Continuation && read.parts.level == 0;
+    if (!record) {
+      ended_ = true;
+      read.rule = TTagRule::NotATag;
+      read.gedcom = {};
+    }
+  }
 }
 
 namespace open_lines {
@@ -167,7 +183,8 @@ inline TOpen TOpenLines::TakeOpenAbove(int level) {
 // A line deeper than a removed one, or a continuation of a gone value, goes.
 // Any other closes the open lines at its level and deeper; only a line of
 // level 1 stands right below the header, and only one of level 2 below its
-// SOUR. A level-0 line that is no continuation begins the next record.
+// SOUR. A level-0 line that is no continuation begins the next record, but
+// for a trailer, which goes.
 QUILLMASK_ALWAYS_INLINE inline TOpenLines::TPlace TOpenLines::Enter(const TGedcomLine& parts, TTagRule rule) {
   const int level = parts.level;
   const bool continuation = rule == TTagRule::Continuation;
@@ -182,12 +199,15 @@ QUILLMASK_ALWAYS_INLINE inline TOpenLines::TPlace TOpenLines::Enter(const TGedco
   if (level != 1) place.parent = Without(place.parent, TOpen::UnderHead);
   if (level != 2) place.parent = Without(place.parent, TOpen::UnderProgram);
   if (level == 0 && !continuation) {
+    if (parts.packedTag == tree_tags::kTrailer) {
+      afterTrailer_ = true;
+      return {.gone = true};
+    }
     place.beginsRecord = true;
     ++records_;
     recordKind_ = parts.packedTag == tree_tags::kIndi  ? TRecordKind::Person
                   : parts.packedTag == tree_tags::kFam ? TRecordKind::Family
                                                        : TRecordKind::Other;
-    if (parts.packedTag == tree_tags::kTrailer) ended_ = true;
   }
   return place;
 }

@@ -68,9 +68,9 @@ TRunResult RunOnFiles(const std::string& inputName, const std::string& outputNam
   const TRunResult result =
       !options.thorough ? AnonymiseStream(input, output, progress)
       : options.pseudonyms
-          ? AnonymiseThoroughly(input, output, progress,
-                                TThoroughLineFilter(SystemRandomKey(), TPseudonyms(SystemRandomKey())), options.year)
-          : AnonymiseThoroughly(input, output, progress, TThoroughLineFilter(SystemRandomKey()), options.year);
+          ? AnonymiseThoroughly(input, output, progress, TThoroughLineFilter(TPseudonyms(SystemRandomKey())),
+                                options.year)
+          : AnonymiseThoroughly(input, output, progress, TThoroughLineFilter(), options.year);
   input.Close();
   output.Close();
   progress.ShowElapsed(TicksBetween(startTick, TickCountNow()));
