@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "CodeUnits.h"
 #include "UnitView.h"
 
 // The parts of a GEDCOM line as views into it, in code units' bytes.
@@ -75,9 +76,10 @@ constexpr bool IsBlank(char32_t unit) { return unit == ' ' || unit == '\t'; }
 
 // "@", a unit that is neither "@" nor a blank, any units but "@", and "@":
 // GEDCOM 5.5.1's pointers may hold blanks ("@I 1@"). Blanks and tabs after
-// it are no part of it.
+// it are no part of it. Inline: both runs ask it of every pointer, and a
+// call cost more (make bench).
 template <class Units>
-bool IsPointer(std::string_view text) {
+QUILLMASK_ALWAYS_INLINE inline bool IsPointer(std::string_view text) {
   const TUnitView<Units> units(text);
   std::size_t end = units.size();
   while (end > 0 && IsBlank(units[end - 1])) --end;
@@ -207,7 +209,7 @@ bool ParseTagAndValue(std::string_view line, std::size_t at, bool canonical, TGe
     canonical = canonical && unit[i] == ' ';
   }
   std::size_t valueEnd = units;
-  if (valueStart < units && IsBlank(unit[units - 1]) && unit[valueStart] == '@' &&
+  if (unit[units - 1] <= ' ' && valueStart < units && unit[valueStart] == '@' &&
       IsPointer<Units>(line.substr(valueStart * w))) {
     while (IsBlank(unit[valueEnd - 1])) --valueEnd;
     canonical = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CodeUnits.h"
+#include "GedcomLine.h"
 #include "UnitView.h"
 
 namespace {
@@ -18,25 +19,45 @@ constexpr std::size_t kFewestToSort = 4096;
 
 }  // namespace
 
-// Looks at every "@" of the line, whatever the line holds: a name that a
-// value of text spells is left free as well, which costs nothing.
+// An identifier that the copy keeps is a line's cross-reference, which the
+// line's first "@" begins, or its value, a pointer, which ends the line but
+// for blanks and the junk that GedcomLine.h reads past. Either is looked at
+// only as far as it may be an "@X<number>@" (or "@x<number>@").
 template <class Units>
-void TIdentifierNames::NoteKept(std::string_view line) {
-  constexpr std::size_t w = Units::kWidth;
-  const char* const end = line.data() + line.size() - line.size() % w;
-  for (const char* at = Units::Find(line.data(), end, '@'); at != nullptr; at = Units::Find(at + w, end, '@')) {
-    const TUnitView<Units> rest(std::string_view(at + w, static_cast<std::size_t>(end - at - w)));
-    if (rest.empty() || (rest[0] != 'X' && rest[0] != 'x')) continue;
+void TIdentifierNames::NoteKeptIn(std::string_view line) {
+  const TUnitView<Units> units(line);
+  const char* const first = Units::Find(line.data(), line.data() + units.size() * Units::kWidth, '@');
+  if (first == nullptr) return;
+  const std::size_t start = static_cast<std::size_t>(first - line.data()) / Units::kWidth;
+  auto isDigit = [](char32_t unit) { return unit - '0' < 10; };
+  auto isX = [](char32_t unit) { return (unit | 0x20) == 'x'; };
+  // "X" and the digits after the first "@", up to "@".
+  std::size_t i = start + 1;
+  if (i < units.size() && isX(units[i])) {
     std::uint64_t number = 0;
-    std::size_t i = 1;
-    for (; i < rest.size() && i <= kMostDigits && rest[i] >= '0' && rest[i] <= '9'; ++i) {
-      number = number * 10 + (rest[i] - '0');
+    for (++i; i < units.size() && i <= start + 1 + kMostDigits && isDigit(units[i]); ++i) {
+      number = number * 10 + (units[i] - '0');
     }
-    if (i > 1 && i < rest.size() && rest[i] == '@') {
-      kept_.push_back(number);
-      if (kept_.size() >= 2 * sortedKept_ + kFewestToSort) SortKept();
-    }
+    if (i > start + 2 && i < units.size() && units[i] == '@') NoteNumber(number);
   }
+  // Back from the last "@" over the digits, to "X" and "@".
+  std::size_t last = units.size();
+  while (last > start + 3 &&
+         (gedcom_line::IsBlank(units[last - 1]) || units[last - 1] == 0 || units[last - 1] == kEndOfFileMark)) {
+    --last;
+  }
+  if (last <= start + 3 || units[last - 1] != '@') return;
+  std::size_t digits = last - 1;
+  while (digits > start + 2 && last - 1 - digits < kMostDigits && isDigit(units[digits - 1])) --digits;
+  if (digits == last - 1 || !isX(units[digits - 1]) || units[digits - 2] != '@' || digits - 2 == start) return;
+  std::uint64_t number = 0;
+  for (std::size_t d = digits; d + 1 < last; ++d) number = number * 10 + (units[d] - '0');
+  NoteNumber(number);
+}
+
+void TIdentifierNames::NoteNumber(std::uint64_t number) {
+  kept_.push_back(number);
+  if (kept_.size() >= 2 * sortedKept_ + kFewestToSort) SortKept();
 }
 
 void TIdentifierNames::SortKept() {
@@ -62,7 +83,7 @@ void TIdentifierNames::AppendName(std::string_view pointer, std::string& out) {
 }
 
 #define QUILLMASK_IDENTIFIER_NAMES_FOR(Units)                                \
-  template void TIdentifierNames::NoteKept<Units>(std::string_view);         \
+  template void TIdentifierNames::NoteKeptIn<Units>(std::string_view);       \
   template void TIdentifierNames::AppendName<Units>(std::string_view, std::string&);
 QUILLMASK_IDENTIFIER_NAMES_FOR(TByteUnits)
 QUILLMASK_IDENTIFIER_NAMES_FOR(TUtf16Units<false>)

@@ -18,12 +18,26 @@
 #include <unordered_map>
 #include <vector>
 
+#include "CodeUnits.h"
+
 class TIdentifierNames {
  public:
   // A line of the first reading, in the file's order and code units
-  // (CodeUnits.h).
+  // (CodeUnits.h). Inline: a line of the usual form ("1 BIRT", "2 DATE
+  // 1900") that holds no cross-reference and ends in no pointer is passed at
+  // once, as the first reading meets it in most lines, and a call cost more
+  // (make bench).
   template <class Units>
-  void NoteKept(std::string_view line);
+  QUILLMASK_ALWAYS_INLINE void NoteKept(std::string_view line) {
+    const std::size_t units = line.size() / Units::kWidth;
+    if (units >= 3) {
+      const char32_t last = Units::At(line.data() + (units - 1) * Units::kWidth);
+      const bool usual = Units::At(line.data()) - '0' < 10 && Units::At(line.data() + Units::kWidth) == ' ' &&
+                         Units::At(line.data() + 2 * Units::kWidth) != '@';
+      if (usual && last > ' ' && last != '@') return;
+    }
+    NoteKeptIn<Units>(line);
+  }
 
   // Appends to out, in the same code units, the name of pointer: an
   // identifier in the file's code units that is no plain number.
@@ -31,6 +45,9 @@ class TIdentifierNames {
   void AppendName(std::string_view pointer, std::string& out);
 
  private:
+  template <class Units>
+  void NoteKeptIn(std::string_view line);
+  void NoteNumber(std::uint64_t number);
   std::uint64_t NextNumber();
   void SortKept();
 

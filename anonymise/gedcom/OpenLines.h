@@ -17,8 +17,8 @@
 // A "0 TRLR" is no record and goes, as files joined together hold one in
 // the middle; the copy writes one trailer at its end. After it, a record
 // goes on, with blank lines or none between them; any other line after it
-// ends the file, as the junk that programs and old disks left after a
-// trailer does.
+// ends the file, taken for the junk that programs and old disks leave after
+// a trailer.
 //
 // Memory: one entry per level, up to TGedcomLine::kMaxLevel.
 
@@ -55,8 +55,8 @@ class TOpenLines {
 
   // Where a GEDCOM line stands.
   struct TPlace {
-    // It belongs to a removed line, continues a value that went, or is a
-    // trailer; it has taken its place already.
+    // It belongs to a removed line, continues a value that went, is a
+    // trailer, or ends the file (Ended); it has taken its place already.
     bool gone = false;
     TOpen above = TOpen::None;   // what the open line above it gives
     TOpen parent = TOpen::None;  // above, with only what a line of its level can stand right below
@@ -64,8 +64,7 @@ class TOpenLines {
   };
 
   // Reads a line of input, given in the file's order, into read. Ended()
-  // lines are no part of the file; the line that ends it is read as a
-  // blank line.
+  // lines are no part of the file.
   template <class Units>
   void Read(std::string_view line, TRead& read);
   bool Ended() const { return ended_; }
@@ -105,6 +104,9 @@ class TOpenLines {
 
  private:
   static constexpr int kNothingRemoved = TGedcomLine::kMaxLevel + 1;
+  // removedAbove_ after a trailer: every line is deeper, so that the next
+  // one takes the rare way through Enter, where only a record's goes on.
+  static constexpr int kAfterTrailer = -1;
 
   TOpen& At(int level) { return open_[static_cast<std::size_t>(level)]; }
   TOpen TakeOpenAbove(int level);
@@ -114,8 +116,7 @@ class TOpenLines {
   int removedAbove_ = kNothingRemoved;  // lines deeper than this belong to a removed line
   bool lastGone_ = false;               // the last line went, or its value: a continuation line goes with it
   bool firstLine_ = true;
-  bool afterTrailer_ = false;  // no line but blank ones since "0 TRLR"
-  bool ended_ = false;         // a line after a trailer was no record's
+  bool ended_ = false;  // a line after a trailer was no record's
   std::uint64_t records_ = 0;
   TRecordKind recordKind_ = TRecordKind::Other;
 };
@@ -130,15 +131,6 @@ QUILLMASK_ALWAYS_INLINE inline void TOpenLines::Read(std::string_view line, TRea
   read.gedcom = gedcom_line::WithoutJunk<Units>(line.substr(read.mark));
   read.asItStands = read.gedcom.data() == line.data() + read.mark && read.gedcom.size() + read.mark == line.size();
   if (ParseGedcomLine<Units>(read.gedcom, read.parts)) read.rule = RuleOf<Units>(read.parts);
-  if (afterTrailer_ && !gedcom_line::IsBlankLine<Units>(read.gedcom)) {
-    afterTrailer_ = false;
-    const bool record = read.rule != TTagRule::NotATag && read.rule != TTagRule::Continuation && read.parts.level == 0;
-    if (!record) {
-      ended_ = true;
-      read.rule = TTagRule::NotATag;
-      read.gedcom = {};
-    }
-  }
 }
 
 namespace open_lines {
@@ -160,10 +152,14 @@ int LeadingLevel(TUnitView<Units> line) {
 }  // namespace open_lines
 
 // What such a line holds is unknown, so whatever follows it as its own
-// continuation or below its level goes too.
+// continuation or below its level goes too; after a trailer, it is junk.
 template <class Units>
 bool TOpenLines::TakeOtherLine(std::string_view gedcom) {
   if (gedcom_line::IsBlankLine<Units>(gedcom)) return false;
+  if (removedAbove_ == kAfterTrailer) {
+    ended_ = true;
+    return false;
+  }
   const bool written = depth_ >= 0 && depth_ < TGedcomLine::kMaxLevel && removedAbove_ == kNothingRemoved && !lastGone_;
   lastGone_ = true;
   if (const int level = open_lines::LeadingLevel(TUnitView<Units>(gedcom)); level >= 0 && level < removedAbove_) {
@@ -189,8 +185,12 @@ QUILLMASK_ALWAYS_INLINE inline TOpenLines::TPlace TOpenLines::Enter(const TGedco
   const int level = parts.level;
   const bool continuation = rule == TTagRule::Continuation;
   if (level > removedAbove_ || (continuation && lastGone_)) {
-    lastGone_ = true;
-    return {.gone = true};
+    const bool afterTrailer = removedAbove_ == kAfterTrailer;
+    if (!afterTrailer || level > 0 || continuation) {
+      ended_ = afterTrailer;
+      lastGone_ = true;
+      return {.gone = true};
+    }
   }
   removedAbove_ = kNothingRemoved;
   TPlace place;
@@ -200,7 +200,7 @@ QUILLMASK_ALWAYS_INLINE inline TOpenLines::TPlace TOpenLines::Enter(const TGedco
   if (level != 2) place.parent = Without(place.parent, TOpen::UnderProgram);
   if (level == 0 && !continuation) {
     if (parts.packedTag == tree_tags::kTrailer) {
-      afterTrailer_ = true;
+      removedAbove_ = kAfterTrailer;
       return {.gone = true};
     }
     place.beginsRecord = true;

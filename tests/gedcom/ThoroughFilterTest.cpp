@@ -505,6 +505,31 @@ TEST(ThoroughRun, IdentifiersRenamedAlikeInTheOrderTheyAppear) {
   EXPECT_EQ(Thorough(input, 1 << 20, TThoroughLineFilter(TPseudonyms({7, 7}))), copy);
 }
 
+// The first name given is the first that no identifier of the file has,
+// wherever and however a line holds it, in either encoding; an identifier
+// that is no plain number ("@X1A@") is renamed itself, first.
+TEST(ThoroughRun, RenamedIdentifiersSkipEveryNameTheFileHolds) {
+  using namespace std::string_literals;
+  const struct {
+    std::string line;
+    const char* firstName;
+  } cases[] = {
+      {"0 @X1@ INDI", "@X2@"},                {"1 FAMS @X1@", "@X2@"},                {"1 FAMS @x1@ \t", "@X2@"},
+      {"  1 FAMS  @X1@", "@X2@"},             {"\xef\xbb\xbf" "0 @X1@ INDI", "@X2@"}, {"0@X1@ INDI", "@X2@"},
+      {"12 @X1@ _REF", "@X2@"},               {"1 @A1@ _REF @X1@", "@X2@"},           {"1 FAMS @X1@\0"s, "@X2@"},
+      {"1 FAMS @X01@", "@X2@"},               {"1 FAMS @X999999999999@", "@X1@"},     {"1 FAMS @Y1@", "@X1@"},
+      {"1 FAMS @X1A@", "@X2@"},               {"1 FAMS @X@", "@X2@"},                 {"1 _X @X1@ Jan", "@X1@"},
+  };
+  for (const auto& c : cases) {
+    const std::string input = LfLines({"0 HEAD", c.line, "0 @Jan Smit@ INDI", "0 TRLR"});
+    const std::string record = "\r\n0 "s + c.firstName + " INDI\r\n";
+    EXPECT_NE(Thorough(input).find(record), std::string::npos) << c.line;
+    for (bool bigEndian : {false, true}) {
+      EXPECT_NE(Thorough(Widen(input, bigEndian)).find(Widen(record, bigEndian)), std::string::npos) << c.line;
+    }
+  }
+}
+
 // A default run counts the lines it copies that the thorough run reads as
 // GEDCOM lines with a value it masks wherever they stand, however they are
 // written, in either encoding.
