@@ -22,18 +22,23 @@ constexpr std::size_t kFewestToSort = 4096;
 // An identifier that the copy keeps is a line's cross-reference, which the
 // line's first "@" begins, or its value, a pointer, which ends the line but
 // for blanks and the junk that GedcomLine.h reads past. Either is looked at
-// only as far as it may be an "@X<number>@" (or "@x<number>@").
+// only as far as it may be an "@X<number>@" (or "@x<number>@"). A line of
+// the usual form has no cross-reference, and its tag stands where the first
+// "@" is looked for.
 template <class Units>
-void TIdentifierNames::NoteKeptIn(std::string_view line) {
+void TIdentifierNames::NoteKeptIn(std::string_view line, bool usual) {
   const TUnitView<Units> units(line);
-  const char* const first = Units::Find(line.data(), line.data() + units.size() * Units::kWidth, '@');
-  if (first == nullptr) return;
-  const std::size_t start = static_cast<std::size_t>(first - line.data()) / Units::kWidth;
+  std::size_t start = 2;
+  if (!usual) {
+    const char* const first = Units::Find(line.data(), line.data() + units.size() * Units::kWidth, '@');
+    if (first == nullptr) return;
+    start = static_cast<std::size_t>(first - line.data()) / Units::kWidth;
+  }
   auto isDigit = [](char32_t unit) { return unit - '0' < 10; };
   auto isX = [](char32_t unit) { return (unit | 0x20) == 'x'; };
   // "X" and the digits after the first "@", up to "@".
   std::size_t i = start + 1;
-  if (i < units.size() && isX(units[i])) {
+  if (!usual && i < units.size() && isX(units[i])) {
     std::uint64_t number = 0;
     for (++i; i < units.size() && i <= start + 1 + kMostDigits && isDigit(units[i]); ++i) {
       number = number * 10 + (units[i] - '0');
@@ -77,13 +82,13 @@ std::uint64_t TIdentifierNames::NextNumber() {
 
 template <class Units>
 void TIdentifierNames::AppendName(std::string_view pointer, std::string& out) {
-  auto [entry, added] = numbers_.try_emplace(std::string(pointer), 0);
-  if (added) entry->second = NextNumber();
+  auto entry = numbers_.find(pointer);
+  if (entry == numbers_.end()) entry = numbers_.emplace(pointer, NextNumber()).first;
   out += Units::Encode("@X" + std::to_string(entry->second) + "@");
 }
 
 #define QUILLMASK_IDENTIFIER_NAMES_FOR(Units)                                \
-  template void TIdentifierNames::NoteKeptIn<Units>(std::string_view);       \
+  template void TIdentifierNames::NoteKeptIn<Units>(std::string_view, bool); \
   template void TIdentifierNames::AppendName<Units>(std::string_view, std::string&);
 QUILLMASK_IDENTIFIER_NAMES_FOR(TByteUnits)
 QUILLMASK_IDENTIFIER_NAMES_FOR(TUtf16Units<false>)

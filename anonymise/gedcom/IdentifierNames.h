@@ -13,30 +13,33 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "CodeUnits.h"
+#include "GedcomLine.h"
 
 class TIdentifierNames {
  public:
   // A line of the first reading, in the file's order and code units
-  // (CodeUnits.h). Inline: a line of the usual form ("1 BIRT", "2 DATE
-  // 1900") that holds no cross-reference and ends in no pointer is passed at
-  // once, as the first reading meets it in most lines, and a call cost more
-  // (make bench).
+  // (CodeUnits.h). Inline: a line of the usual form, a level of one digit,
+  // a space and a tag ("1 BIRT", "2 DATE 1900"), that ends in no pointer is
+  // passed at once, as the first reading meets it in most lines, and a call
+  // cost more (make bench).
   template <class Units>
   QUILLMASK_ALWAYS_INLINE void NoteKept(std::string_view line) {
     const std::size_t units = line.size() / Units::kWidth;
-    if (units >= 3) {
+    const bool usual = units >= 3 && Units::At(line.data()) - '0' < 10 &&
+                       Units::At(line.data() + Units::kWidth) == ' ' &&
+                       gedcom_line::IsTagUnit(Units::At(line.data() + 2 * Units::kWidth));
+    if (usual) {
       const char32_t last = Units::At(line.data() + (units - 1) * Units::kWidth);
-      const bool usual = Units::At(line.data()) - '0' < 10 && Units::At(line.data() + Units::kWidth) == ' ' &&
-                         Units::At(line.data() + 2 * Units::kWidth) != '@';
-      if (usual && last > ' ' && last != '@') return;
+      if (last > ' ' && last != '@') return;
     }
-    NoteKeptIn<Units>(line);
+    NoteKeptIn<Units>(line, usual);
   }
 
   // Appends to out, in the same code units, the name of pointer: an
@@ -46,12 +49,18 @@ class TIdentifierNames {
 
  private:
   template <class Units>
-  void NoteKeptIn(std::string_view line);
+  void NoteKeptIn(std::string_view line, bool usual);
   void NoteNumber(std::uint64_t number);
   std::uint64_t NextNumber();
   void SortKept();
 
-  std::unordered_map<std::string, std::uint64_t> numbers_;  // by identifier, in the file's code units
+  // Looks identifiers up by their view into the line, without a copy.
+  struct THash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view identifier) const { return std::hash<std::string_view>{}(identifier); }
+  };
+
+  std::unordered_map<std::string, std::uint64_t, THash, std::equal_to<>> numbers_;  // by identifier, in the file's code units
   std::vector<std::uint64_t> kept_;  // the file's numbers, sorted and each once up to sortedKept_
   std::size_t sortedKept_ = 0;
   std::uint64_t lastNumber_ = 0;
