@@ -23,8 +23,7 @@ constexpr std::size_t kFewestToSort = 4096;
 // line's first "@" begins, or its value, a pointer, which ends the line but
 // for blanks and the junk that GedcomLine.h reads past. Either is looked at
 // only as far as it may be an "@X<number>@" (or "@x<number>@"). A line of
-// the usual form has no cross-reference, and its tag stands where the first
-// "@" is looked for.
+// the usual form has no cross-reference: its tag stands where one would.
 template <class Units>
 void TIdentifierNames::NoteKeptIn(std::string_view line, bool usual) {
   const TUnitView<Units> units(line);
@@ -54,7 +53,7 @@ void TIdentifierNames::NoteKeptIn(std::string_view line, bool usual) {
   if (last <= start + 3 || units[last - 1] != '@') return;
   std::size_t digits = last - 1;
   while (digits > start + 2 && last - 1 - digits < kMostDigits && isDigit(units[digits - 1])) --digits;
-  if (digits == last - 1 || !isX(units[digits - 1]) || units[digits - 2] != '@' || digits - 2 == start) return;
+  if (digits == last - 1 || !isX(units[digits - 1]) || units[digits - 2] != '@') return;
   std::uint64_t number = 0;
   for (std::size_t d = digits; d + 1 < last; ++d) number = number * 10 + (units[d] - '0');
   NoteNumber(number);

@@ -4,12 +4,12 @@
 // first writes them, so that the same input gives the same copy in every
 // run, and always the same name for the same identifier, so that the
 // records stay linked. No name is one that the file itself may keep: the
-// first reading notes every "@X<number>@" of the file (in either letter
-// case) before the copy names any. Without that reading, a name may be one
-// of the file's.
+// first reading notes every "@X<number>@" (in either letter case) that
+// stands where a line holds a cross-reference or a pointer, before the copy
+// names any. Without that reading, a name may be one of the file's.
 //
 // Memory: each renamed identifier with its number, and a number for each
-// "@X<number>@" of the file.
+// such "@X<number>@" of the file.
 
 #include <cstddef>
 #include <cstdint>

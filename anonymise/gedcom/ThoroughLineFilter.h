@@ -41,8 +41,8 @@ class TThoroughLineFilter {
   // Protects only these people and families, which the survey of the same
   // file found; without them, every person and family.
   void ProtectOnly(TProtectedRecords records) { protected_ = std::move(records); }
-  // Renames identifiers as names says, which the first reading of the same
-  // file has seen.
+  // Renames identifiers with names, which the first reading of the same file
+  // has filled; without it, a new name may be one that the file holds.
   void NameIdentifiers(TIdentifierNames names) { identifierNames_ = std::move(names); }
 
   // mayHoldMarker is the default filter's hint; this filter reads every line.

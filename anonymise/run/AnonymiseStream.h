@@ -219,9 +219,9 @@ TRunResult AnonymiseStream(IByteSource& input, Output& output, IRunProgress& pro
 }
 
 // The first reading of a thorough run: what each record shows of who may
-// be alive, by the run's year, and the identifiers the file may keep, which
-// identifiers notes.
-inline TProtectedRecords ReadFirst(IByteSource& input, int runYear, TIdentifierNames& identifiers) {
+// be alive, by the run's year; and, in identifiers, the names that renamed
+// identifiers must not take.
+inline TProtectedRecords SurveyLivingPeople(IByteSource& input, int runYear, TIdentifierNames& identifiers) {
   TLivingSurvey survey(runYear);
   TLivingSurveyReader reading(survey);
   WithUnitsOf(input, kUtf16ClueOf<TThoroughLineFilter>, [&]<class Units>(std::string_view alreadyRead) {
@@ -241,15 +241,13 @@ inline TProtectedRecords ReadFirst(IByteSource& input, int runYear, TIdentifierN
 }
 
 // The thorough run: a first reading finds the people who may be alive and
-// their families, wherever in the file they stand, and the identifiers the
-// file keeps; the second writes the copy with filter, which protects them
-// and gives its renamed identifiers other names. Progress shows the second
-// only.
+// their families, wherever in the file they stand, and the second writes
+// the copy with filter, which protects them. Progress shows the second only.
 template <class Output>
 TRunResult AnonymiseThoroughly(IRereadableSource& input, Output& output, IRunProgress& progress,
                                TThoroughLineFilter filter, int runYear) {
   TIdentifierNames identifiers;
-  filter.ProtectOnly(ReadFirst(input, runYear, identifiers));
+  filter.ProtectOnly(SurveyLivingPeople(input, runYear, identifiers));
   filter.NameIdentifiers(std::move(identifiers));
   input.Rewind();
   return AnonymiseStream(input, output, progress, std::move(filter));

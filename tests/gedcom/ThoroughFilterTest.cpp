@@ -520,6 +520,7 @@ TEST(ThoroughRun, RenamedIdentifiersSkipEveryNameTheFileHolds) {
       {"1 FAMS @X01@", "@X2@"},               {"1 FAMS @X999999999999@", "@X1@"},     {"1 FAMS @Y1@", "@X1@"},
       {"1 FAMS @X1A@", "@X2@"},               {"1 FAMS @X@", "@X2@"},                 {"1 _X @X1@ Jan", "@X1@"},
       {"1  @X1@ _REF", "@X2@"},               {"1\t@X1@ _REF", "@X2@"},               {"1 FAMS\t@X1@", "@X2@"},
+      {"1 @X1@ _REF @X2@", "@X3@"},
   };
   for (const auto& c : cases) {
     const std::string input = LfLines({"0 HEAD", c.line, "0 @Jan Smit@ INDI", "0 TRLR"});
