@@ -122,6 +122,8 @@ bool TCheckFilter::Finding(TLineVerdict verdict, TFindingKind& kind) {
     return false;
   }
   if (verdict == TLineVerdict::Drop) {
+    // The copy writes its one trailer at its end.
+    if (parts.level == 0 && tag == tree_tags::kTrailer) return false;
     if (rule == TTagRule::Note) {
       kind = TFindingKind::Note;
     } else if (tag == kMap || rule == TTagRule::Coordinate) {

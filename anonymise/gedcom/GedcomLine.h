@@ -1,8 +1,10 @@
 #pragma once
 // One line read as GEDCOM, leniently: optional leading blanks, a level, an
 // optional cross-reference, a tag, and an optional value. Runs of blanks and
-// tabs separate the parts; one blank or tab separates tag and value, and a
-// value of blanks and tabs alone is none. Lines are code units of the file's
+// tabs separate the parts; one blank or tab separates tag and value, a
+// value of blanks and tabs alone is none, and blanks and tabs after a
+// pointer are no part of it. A cross-reference and a pointer may hold blanks
+// ("@I 1@"), as GEDCOM 5.5.1 allows. Lines are code units of the file's
 // encoding (see CodeUnits.h); every unit the grammar names is below 128, so
 // a unit of any other value is only ever part of a cross-reference or a
 // value.
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "CodeUnits.h"
 #include "UnitView.h"
 
 // The parts of a GEDCOM line as views into it, in code units' bytes.
@@ -27,10 +30,12 @@ struct TGedcomLine {
   // PackedTag), so that tags match without regard to letter case; 0 for a
   // tag of more than kMaxPackedTag units.
   std::uint64_t packedTag = 0;
-  std::string_view value;  // after the blank or tab that follows the tag; empty when only blanks and tabs follow
+  // After the blank or tab that follows the tag; empty when only blanks and
+  // tabs follow; a pointer without the blanks after it.
+  std::string_view value;
   // Written as the grammar has it: no leading blanks, the level without
   // leading zeros, one space between the parts, and a value that follows
-  // its tag's space.
+  // its tag's space (and no blank after a pointer).
   bool canonical = false;
 };
 
@@ -69,13 +74,18 @@ inline bool IsTagUnit(char32_t unit) { return TagCapital(unit) != 0; }
 
 constexpr bool IsBlank(char32_t unit) { return unit == ' ' || unit == '\t'; }
 
-// "@" + at least one unit that is neither "@" nor a blank + "@".
+// "@", a unit that is neither "@" nor a blank, any units but "@", and "@":
+// GEDCOM 5.5.1's pointers may hold blanks ("@I 1@"). Blanks and tabs after
+// it are no part of it. Inline: both runs ask it of every pointer, and a
+// call cost more (make bench).
 template <class Units>
-bool IsPointer(std::string_view text) {
+QUILLMASK_ALWAYS_INLINE inline bool IsPointer(std::string_view text) {
   const TUnitView<Units> units(text);
-  if (units.size() < 3 || units[0] != '@' || units[units.size() - 1] != '@') return false;
-  for (std::size_t i = 1; i + 1 < units.size(); ++i) {
-    if (units[i] == '@' || IsBlank(units[i])) return false;
+  std::size_t end = units.size();
+  while (end > 0 && IsBlank(units[end - 1])) --end;
+  if (end < 3 || units[0] != '@' || units[end - 1] != '@' || IsBlank(units[1])) return false;
+  for (std::size_t i = 1; i + 1 < end; ++i) {
+    if (units[i] == '@') return false;
   }
   return true;
 }
@@ -159,8 +169,9 @@ bool ParseLevelAndXref(std::string_view line, TGedcomLine& parts, std::size_t& a
   parts.xref = {};
   if (i < units && unit[i] == '@') {
     const std::size_t start = i++;
-    while (i < units && unit[i] != '@' && !IsBlank(unit[i])) ++i;
-    if (i == units || unit[i] != '@' || i == start + 1) return false;
+    if (i == units || unit[i] == '@' || IsBlank(unit[i])) return false;
+    while (i < units && unit[i] != '@') ++i;
+    if (i == units) return false;
     parts.xref = std::string_view(begin + start * w, (i + 1 - start) * w);
     ++i;
     if (!skipDelimiter()) return false;
@@ -197,7 +208,13 @@ bool ParseTagAndValue(std::string_view line, std::size_t at, bool canonical, TGe
   } else {
     canonical = canonical && unit[i] == ' ';
   }
-  parts.value = std::string_view(begin + valueStart * w, (units - valueStart) * w);
+  std::size_t valueEnd = units;
+  if (unit[units - 1] <= ' ' && valueStart < units && unit[valueStart] == '@' &&
+      IsPointer<Units>(line.substr(valueStart * w))) {
+    while (IsBlank(unit[valueEnd - 1])) --valueEnd;
+    canonical = false;
+  }
+  parts.value = std::string_view(begin + valueStart * w, (valueEnd - valueStart) * w);
   parts.canonical = canonical;
   return true;
 }

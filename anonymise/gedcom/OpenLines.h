@@ -12,8 +12,13 @@
 // level, and either goes with a removed line or a gone value, or is opened
 // with what it gives the lines below it (Open), or is removed with every
 // deeper line after it (Remove). A line that is no GEDCOM line belongs to
-// the value of the line before it (TakeOtherLine). After "0 TRLR" the file
-// ends.
+// the value of the line before it (TakeOtherLine).
+//
+// A "0 TRLR" is no record and goes, as files joined together hold one in
+// the middle; the copy writes one trailer at its end. After it, a record
+// goes on, with blank lines or none between them; any other line after it
+// ends the file, taken for the junk that programs and old disks leave after
+// a trailer.
 //
 // Memory: one entry per level, up to TGedcomLine::kMaxLevel.
 
@@ -50,8 +55,8 @@ class TOpenLines {
 
   // Where a GEDCOM line stands.
   struct TPlace {
-    // It belongs to a removed line, or continues a value that went; it has
-    // taken its place already.
+    // It belongs to a removed line, continues a value that went, is a
+    // trailer, or ends the file (Ended); it has taken its place already.
     bool gone = false;
     TOpen above = TOpen::None;   // what the open line above it gives
     TOpen parent = TOpen::None;  // above, with only what a line of its level can stand right below
@@ -99,6 +104,9 @@ class TOpenLines {
 
  private:
   static constexpr int kNothingRemoved = TGedcomLine::kMaxLevel + 1;
+  // removedAbove_ after a trailer: every line is deeper, so that the next
+  // one takes the rare way through Enter, where only a record's goes on.
+  static constexpr int kAfterTrailer = -1;
 
   TOpen& At(int level) { return open_[static_cast<std::size_t>(level)]; }
   TOpen TakeOpenAbove(int level);
@@ -108,7 +116,7 @@ class TOpenLines {
   int removedAbove_ = kNothingRemoved;  // lines deeper than this belong to a removed line
   bool lastGone_ = false;               // the last line went, or its value: a continuation line goes with it
   bool firstLine_ = true;
-  bool ended_ = false;  // "0 TRLR" was read
+  bool ended_ = false;  // a line after a trailer was no record's
   std::uint64_t records_ = 0;
   TRecordKind recordKind_ = TRecordKind::Other;
 };
@@ -144,10 +152,14 @@ int LeadingLevel(TUnitView<Units> line) {
 }  // namespace open_lines
 
 // What such a line holds is unknown, so whatever follows it as its own
-// continuation or below its level goes too.
+// continuation or below its level goes too; after a trailer, it is junk.
 template <class Units>
 bool TOpenLines::TakeOtherLine(std::string_view gedcom) {
   if (gedcom_line::IsBlankLine<Units>(gedcom)) return false;
+  if (removedAbove_ == kAfterTrailer) {
+    ended_ = true;
+    return false;
+  }
   const bool written = depth_ >= 0 && depth_ < TGedcomLine::kMaxLevel && removedAbove_ == kNothingRemoved && !lastGone_;
   lastGone_ = true;
   if (const int level = open_lines::LeadingLevel(TUnitView<Units>(gedcom)); level >= 0 && level < removedAbove_) {
@@ -169,13 +181,18 @@ inline TOpen TOpenLines::TakeOpenAbove(int level) {
 // level 1 stands right below the header, only one of level 2 below its SOUR,
 // GEDC, CHAR or SCHMA, and only one of level 3 below the GEDC's FORM, so
 // that a line that skips levels stands right below none of them. A level-0
-// line that is no continuation begins the next record.
+// line that is no continuation begins the next record, but for a trailer,
+// which goes.
 QUILLMASK_ALWAYS_INLINE inline TOpenLines::TPlace TOpenLines::Enter(const TGedcomLine& parts, TTagRule rule) {
   const int level = parts.level;
   const bool continuation = rule == TTagRule::Continuation;
   if (level > removedAbove_ || (continuation && lastGone_)) {
-    lastGone_ = true;
-    return {.gone = true};
+    const bool afterTrailer = removedAbove_ == kAfterTrailer;
+    if (!afterTrailer || level > 0 || continuation) {
+      ended_ = afterTrailer;
+      lastGone_ = true;
+      return {.gone = true};
+    }
   }
   removedAbove_ = kNothingRemoved;
   TPlace place;
@@ -188,12 +205,15 @@ QUILLMASK_ALWAYS_INLINE inline TOpenLines::TPlace TOpenLines::Enter(const TGedco
   }
   if (level != 3) place.parent = Without(place.parent, TOpen::UnderGedcomForm);
   if (level == 0 && !continuation) {
+    if (parts.packedTag == tree_tags::kTrailer) {
+      removedAbove_ = kAfterTrailer;
+      return {.gone = true};
+    }
     place.beginsRecord = true;
     ++records_;
     recordKind_ = parts.packedTag == tree_tags::kIndi  ? TRecordKind::Person
                   : parts.packedTag == tree_tags::kFam ? TRecordKind::Family
                                                        : TRecordKind::Other;
-    if (parts.packedTag == tree_tags::kTrailer) ended_ = true;
   }
   return place;
 }

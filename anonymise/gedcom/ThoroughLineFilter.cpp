@@ -287,20 +287,26 @@ void TThoroughLineFilter::AppendLevel(int level) {
 }
 
 // A plain number ("@I12@") is kept; any other identifier ("@JanSmit@")
-// becomes "@X_" and its keyed hash, the same for every occurrence in a run,
-// so that the records stay linked.
+// is renamed.
 template <class Units>
 void TThoroughLineFilter::AppendPointer(std::string_view pointer) {
   if (value_shapes::IsPlainIdentifier<Units>(pointer)) {
     rewritten_ += pointer;
     return;
   }
-  std::uint64_t hash = SipHash24(identifierKey_, pointer);
-  char renamed[] = "@X_0000000000000000@";
-  for (std::size_t i = 18; i >= 3; --i, hash >>= 4) renamed[i] = "0123456789ABCDEF"[hash & 15];
-  AppendAscii<Units>(renamed);
+  identifierNames_.AppendName<Units>(pointer, rewritten_);
+}
+
+template <class Units>
+std::string_view TThoroughLineFilter::LastLine() {
+  rewritten_.clear();
+  AppendAscii<Units>("0 TRLR");
+  return rewritten_;
 }
 
 template TLineVerdict TThoroughLineFilter::FilterLine<TByteUnits>(std::string_view, bool);
 template TLineVerdict TThoroughLineFilter::FilterLine<TUtf16Units<false>>(std::string_view, bool);
 template TLineVerdict TThoroughLineFilter::FilterLine<TUtf16Units<true>>(std::string_view, bool);
+template std::string_view TThoroughLineFilter::LastLine<TByteUnits>();
+template std::string_view TThoroughLineFilter::LastLine<TUtf16Units<false>>();
+template std::string_view TThoroughLineFilter::LastLine<TUtf16Units<true>>();

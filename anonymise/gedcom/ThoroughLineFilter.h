@@ -3,27 +3,28 @@
 // takes its place in the tree (OpenLines.h) and keeps a value only where the
 // rules of MaskRules.h say it is safe; every other value is masked, its line
 // kept. A note is removed with the lines below it, a record's identifier
-// that is no plain number is renamed under a keyed hash, pseudonyms may
+// that is no plain number is renamed (IdentifierNames.h), pseudonyms may
 // stand in for the asterisks, and people who may be alive, whom a survey of
 // the same file finds (LivingSurveyReader.h), keep only the years of their
 // dates and none of their places. What each rule keeps, and why, is told in
 // docs/rules.md; every line written is a well-formed GEDCOM line without
-// leading blanks and with its level unchanged.
+// leading blanks and with its level unchanged, and the copy ends with one
+// trailer (LastLine).
 //
-// Memory: the open lines, the line being rewritten, and a bit for each
-// record of the protected records.
+// Memory: the open lines, the line being rewritten, a bit for each record of
+// the protected records, and the renamed identifiers.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "IdentifierNames.h"
 #include "LineReader.h"
 #include "LineVerdict.h"
 #include "LivingPeople.h"
 #include "MaskedTags.h"
 #include "OpenLines.h"
 #include "Pseudonyms.h"
-#include "SipHash.h"
 #include "TextEncodings.h"
 
 class TThoroughLineFilter {
@@ -32,19 +33,17 @@ class TThoroughLineFilter {
   // of the input is no part of the last line.
   static constexpr TLineEnds kLineEnds = TLineEnds::Every;
 
-  using TKey = TSipHashKey;
-
-  // Masks with asterisks; identifiers are renamed under identifierKey, which
-  // must be secret and new for each run, so that no one can find a name by
-  // trying names.
-  explicit TThoroughLineFilter(const TKey& identifierKey) : identifierKey_(identifierKey) {}
+  // Masks with asterisks.
+  TThoroughLineFilter() = default;
   // Masks with pseudonyms.
-  TThoroughLineFilter(const TKey& identifierKey, TPseudonyms pseudonyms)
-      : identifierKey_(identifierKey), pseudonyms_(std::move(pseudonyms)) {}
+  explicit TThoroughLineFilter(TPseudonyms pseudonyms) : pseudonyms_(std::move(pseudonyms)) {}
 
   // Protects only these people and families, which the survey of the same
   // file found; without them, every person and family.
   void ProtectOnly(TProtectedRecords records) { protected_ = std::move(records); }
+  // Renames identifiers with names, which the first reading of the same file
+  // has filled; without it, a new name may be one that the file holds.
+  void NameIdentifiers(TIdentifierNames names) { identifierNames_ = std::move(names); }
 
   // mayHoldMarker is the default filter's hint; this filter reads every line.
   // Defined for the code units of CodeUnits.h.
@@ -65,6 +64,11 @@ class TThoroughLineFilter {
   std::uint64_t RemovedNotes() const { return removedNotes_; }
   // The people and families protected, as the survey found them.
   const TProtectedRecords& Protected() const { return protected_; }
+
+  // The line that ends a copy that holds any, after the last line: the
+  // trailer, which the copy leaves out wherever the input holds it.
+  template <class Units>
+  std::string_view LastLine();
 
  private:
   using TRead = TOpenLines::TRead;
@@ -98,7 +102,7 @@ class TThoroughLineFilter {
   TRead read_;
   std::string rewritten_;
   std::size_t valueAt_ = 0;  // where the value starts in rewritten_
-  TKey identifierKey_;
+  TIdentifierNames identifierNames_;
   std::optional<TPseudonyms> pseudonyms_;
   TTextEncoding encoding_ = TTextEncoding::Unknown;
   bool encodingMarked_ = false;  // by a byte order mark, which the CHAR line cannot overrule

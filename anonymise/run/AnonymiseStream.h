@@ -10,11 +10,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "ByteSource.h"
 #include "GedcomLineFilter.h"
+#include "IdentifierNames.h"
 #include "LineReader.h"
 #include "LivingSurveyReader.h"
 #include "MaskedValueCount.h"
@@ -118,7 +120,17 @@ TRunResult AnonymiseLines(IByteSource& input, std::string_view alreadyRead, Outp
     if (!reader.Next(line)) break;
     process(line, line.withStrayCrs);
   }
-  output.Write(reader.TrailingBytes());
+  // A filter that ends its copy with a line of its own writes GEDCOM lines
+  // only, and no part of a unit after them.
+  if constexpr (requires { filter.template LastLine<Units>(); }) {
+    if (linesWritten > 0) {
+      output.Write(filter.template LastLine<Units>());
+      output.Write(lineEnd);
+      ++linesWritten;
+    }
+  } else {
+    output.Write(reader.TrailingBytes());
+  }
   report();
   result.unmaskedLines = count.lines;
   return result;
@@ -134,45 +146,95 @@ inline TUnitKind DetectEncoding(std::string_view start) {
   return TUnitKind::Byte;
 }
 
-// Reads the input's first bytes and calls body.template operator()<Units>
-// with them, for the code units they announce.
-template <class Body>
-auto WithUnitsOf(IByteSource& input, Body&& body) {
-  char start[2];
-  std::size_t got = 0;
-  while (got < sizeof start) {
-    const std::size_t n = input.Read(start + got, sizeof start - got);
-    if (n == 0) break;
-    got += n;
+namespace encoding_clues {
+
+// Whether the first unit of start in Units that is no blank, CR or LF is a
+// level's digit; none when start holds no such whole unit.
+template <class Units>
+std::optional<bool> LevelAfterBlanks(std::string_view start) {
+  for (std::size_t i = 0; i + Units::kWidth <= start.size(); i += Units::kWidth) {
+    const char32_t unit = Units::At(start.data() + i);
+    if (unit != ' ' && unit != '\t' && unit != kCarriageReturn && unit != kLineFeed) return unit >= '0' && unit <= '9';
   }
-  const std::string_view alreadyRead(start, got);
-  switch (DetectEncoding(alreadyRead)) {
-    case TUnitKind::Utf16LittleEndian: return body.template operator()<TUtf16Units<false>>(alreadyRead);
-    case TUnitKind::Utf16BigEndian: return body.template operator()<TUtf16Units<true>>(alreadyRead);
+  return std::nullopt;
+}
+
+}  // namespace encoding_clues
+
+// As DetectEncoding, but a file without a byte order mark is UTF-16 too when
+// its first 16-bit unit that is no blank, CR or LF is a level's digit, as a
+// file that starts with an empty line is. None while start holds nothing but
+// such units: the bytes after them tell.
+inline std::optional<TUnitKind> DetectEncodingAfterBlanks(std::string_view start) {
+  using encoding_clues::LevelAfterBlanks;
+  if (const TUnitKind kind = DetectEncoding(start); kind != TUnitKind::Byte) return kind;
+  const std::optional<bool> little = LevelAfterBlanks<TUtf16Units<false>>(start),
+                            big = LevelAfterBlanks<TUtf16Units<true>>(start);
+  if (little == true) return TUnitKind::Utf16LittleEndian;
+  if (big == true) return TUnitKind::Utf16BigEndian;
+  if (!little || !big) return std::nullopt;
+  return TUnitKind::Byte;
+}
+
+// Which of the two a filter's runs detect encodings by: the thorough
+// filter's reads past empty lines and blanks.
+enum class TUtf16Clue { FirstUnit, FirstLevel };
+template <class Filter>
+inline constexpr TUtf16Clue kUtf16ClueOf = TUtf16Clue::FirstUnit;
+template <>
+inline constexpr TUtf16Clue kUtf16ClueOf<TThoroughLineFilter> = TUtf16Clue::FirstLevel;
+
+// Reads the input's first bytes, as many as clue needs, and calls
+// body.template operator()<Units> with them, for the code units they
+// announce.
+template <class Body>
+auto WithUnitsOf(IByteSource& input, TUtf16Clue clue, Body&& body) {
+  std::string start;
+  std::optional<TUnitKind> kind;
+  do {
+    char unit[2];
+    std::size_t got = 0;
+    while (got < sizeof unit) {
+      const std::size_t n = input.Read(unit + got, sizeof unit - got);
+      if (n == 0) break;
+      got += n;
+    }
+    start.append(unit, got);
+    kind = clue == TUtf16Clue::FirstUnit ? DetectEncoding(start) : DetectEncodingAfterBlanks(start);
+    if (got < sizeof unit) break;
+  } while (!kind);
+  switch (kind.value_or(TUnitKind::Byte)) {
+    case TUnitKind::Utf16LittleEndian: return body.template operator()<TUtf16Units<false>>(start);
+    case TUnitKind::Utf16BigEndian: return body.template operator()<TUtf16Units<true>>(start);
     case TUnitKind::Byte: break;
   }
-  return body.template operator()<TByteUnits>(alreadyRead);
+  return body.template operator()<TByteUnits>(start);
 }
 
 template <class Filter = TGedcomLineFilter, class Output>
 TRunResult AnonymiseStream(IByteSource& input, Output& output, IRunProgress& progress, Filter filter = Filter()) {
-  return WithUnitsOf(input, [&]<class Units>(std::string_view alreadyRead) {
+  return WithUnitsOf(input, kUtf16ClueOf<Filter>, [&]<class Units>(std::string_view alreadyRead) {
     return AnonymiseLines<Units>(input, alreadyRead, output, progress, filter);
   });
 }
 
 // The first reading of a thorough run: what each record shows of who may
-// be alive, by the run's year.
-inline TProtectedRecords SurveyLivingPeople(IByteSource& input, int runYear) {
+// be alive, by the run's year; and, in identifiers, the names that renamed
+// identifiers must not take.
+inline TProtectedRecords SurveyLivingPeople(IByteSource& input, int runYear, TIdentifierNames& identifiers) {
   TLivingSurvey survey(runYear);
   TLivingSurveyReader reading(survey);
-  WithUnitsOf(input, [&]<class Units>(std::string_view alreadyRead) {
+  WithUnitsOf(input, kUtf16ClueOf<TThoroughLineFilter>, [&]<class Units>(std::string_view alreadyRead) {
     TLineReader<Units> reader(input, alreadyRead, TThoroughLineFilter::kLineEnds);
+    auto readLine = [&](std::string_view text) {
+      reading.ReadLine<Units>(text);
+      identifiers.NoteKept<Units>(text);
+    };
     TNextLine line;
     for (;;) {
-      reader.TakeBufferedLines([&](const TLine& buffered) { reading.ReadLine<Units>(buffered.text); });
+      reader.TakeBufferedLines([&](const TLine& buffered) { readLine(buffered.text); });
       if (!reader.Next(line)) break;
-      reading.ReadLine<Units>(line.text);
+      readLine(line.text);
     }
   });
   return survey.Finish();
@@ -184,9 +246,11 @@ inline TProtectedRecords SurveyLivingPeople(IByteSource& input, int runYear) {
 template <class Output>
 TRunResult AnonymiseThoroughly(IRereadableSource& input, Output& output, IRunProgress& progress,
                                TThoroughLineFilter filter, int runYear) {
-  filter.ProtectOnly(SurveyLivingPeople(input, runYear));
+  TIdentifierNames identifiers;
+  filter.ProtectOnly(SurveyLivingPeople(input, runYear, identifiers));
+  filter.NameIdentifiers(std::move(identifiers));
   input.Rewind();
-  TRunResult result = WithUnitsOf(input, [&]<class Units>(std::string_view alreadyRead) {
+  TRunResult result = WithUnitsOf(input, kUtf16ClueOf<TThoroughLineFilter>, [&]<class Units>(std::string_view alreadyRead) {
     return AnonymiseLines<Units>(input, alreadyRead, output, progress, filter);
   });
   result.thorough = {.masked = filter.MaskedValues(),

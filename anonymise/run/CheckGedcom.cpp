@@ -6,7 +6,6 @@
 #include "CheckFilter.h"
 #include "FileStreams.h"
 #include "InOutError.h"
-#include "SystemRandom.h"
 
 namespace {
 
@@ -45,9 +44,16 @@ bool IsInput(const std::string& name, const TRunOptions& options) {
 
 }  // namespace
 
+// The check reads a file as the thorough run does, UTF-16 after blank lines
+// too.
+template <>
+inline constexpr TUtf16Clue kUtf16ClueOf<TCheckFilter> = TUtf16Clue::FirstLevel;
+
 std::array<std::uint64_t, kFindingKinds> CheckStream(IRereadableSource& input, ICheckFindings& findings, int runYear) {
-  TThoroughLineFilter thorough(SystemRandomKey());
-  thorough.ProtectOnly(SurveyLivingPeople(input, runYear));
+  TThoroughLineFilter thorough;
+  TIdentifierNames identifiers;
+  thorough.ProtectOnly(SurveyLivingPeople(input, runYear, identifiers));
+  thorough.NameIdentifiers(std::move(identifiers));
   input.Rewind();
   TCountingFindings counting(findings);
   TNoOutput output;

@@ -70,9 +70,9 @@ TRunResult RunOnFiles(const std::string& inputName, const std::string& outputNam
   TRunResult result =
       !options.thorough ? AnonymiseStream(input, output, progress)
       : options.pseudonyms
-          ? AnonymiseThoroughly(input, output, progress,
-                                TThoroughLineFilter(SystemRandomKey(), TPseudonyms(SystemRandomKey())), options.year)
-          : AnonymiseThoroughly(input, output, progress, TThoroughLineFilter(SystemRandomKey()), options.year);
+          ? AnonymiseThoroughly(input, output, progress, TThoroughLineFilter(TPseudonyms(SystemRandomKey())),
+                                options.year)
+          : AnonymiseThoroughly(input, output, progress, TThoroughLineFilter(), options.year);
   result.headerMissing = !StartsWithGedcomHeader(input.Start());
   file.Close();
   output.Close();

@@ -458,6 +458,32 @@ TEST(Corpus, EveryFileComesOutAsTheRulesSay) {
   EXPECT_GT(checked, 0);
 }
 
+// Nothing in a thorough copy is drawn for the run: two runs of the same
+// file, and a run from standard input to standard output, give the same
+// copy, byte for byte.
+TEST(Corpus, ThoroughCopiesTheSameInEveryRunAndFromStandardInput) {
+  if (!fs::is_directory(QUILLMASK_CORPUS_DIR)) GTEST_SKIP() << "no corpus at " << QUILLMASK_CORPUS_DIR;
+  TTempFolder folder;
+  int checked = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(QUILLMASK_CORPUS_DIR)) {
+    if (!entry.is_regular_file() || entry.path().extension() == ".md") continue;
+    const std::string input = ReadFile(entry.path().string());
+    std::vector<std::string> copies;
+    for (const char* name : {"first.ged", "second.ged"}) {
+      ASSERT_EQ(RunCli({"-q", "--thorough", entry.path().string(), folder / name}, folder).exitCode, 0) << entry.path();
+      copies.push_back(ReadFile(folder / name));
+    }
+    fs::remove(folder / "piped.ged");
+    ASSERT_EQ(RunCli({"-q", "--thorough", "-", "-"}, folder, {input, folder / "piped.ged", -1}).exitCode, 0)
+        << entry.path();
+    copies.push_back(ReadFile(folder / "piped.ged"));
+    EXPECT_EQ(copies[1], copies[0]) << entry.path();
+    EXPECT_EQ(copies[2], copies[0]) << entry.path() << " from standard input";
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
 }  // namespace
 
 namespace {

@@ -3,12 +3,12 @@
 // rule-by-rule reference and against the properties every output must have,
 // and its count of unmasked values against the count's definition applied to
 // each line it copied, piece by piece between CRs; the thorough run's output
-// must consist of well-formed GEDCOM lines, with pseudonyms as with asterisks
-// and differing in the masked values only, the thorough filter must write
-// nothing for a line inside a note, and a protected person's or family's
-// record must hold no day or month, no place, no time and no age beyond
-// years; nor the record of a person whom the copy itself shows may be
-// alive.
+// must consist of well-formed GEDCOM lines ending with one trailer, with
+// pseudonyms as with asterisks and differing in the masked values only, the
+// thorough filter must write nothing for a line inside a note, and a
+// protected person's or family's record must hold no day or month, no
+// place, no time and no age beyond years; nor the record of a person whom
+// the copy itself shows may be alive.
 
 #include "FuzzChecks.h"
 
@@ -94,25 +94,27 @@ std::string ThoroughOutput(std::string_view input, std::size_t chunk, TThoroughL
   } else {
     AnonymiseStream(source, output, progress, std::move(filter));
   }
-  std::string narrow = NarrowOutput(input, output.bytes);
+  std::string narrow = NarrowThoroughText(input, output.bytes);
   for (std::string_view mark : {"\xef\xbb\xbf", "\x80"}) {
     if (narrow.starts_with(mark)) narrow.erase(0, mark.size());
   }
   return narrow;
 }
 
-std::string ThoroughOutputViolation(std::string_view input, std::string_view narrow) {
-  std::string_view rest = narrow;
+// Well-formed lines, CR LF after each, and one trailer, the last line, in a
+// copy that holds any.
+std::string ThoroughOutputViolation(std::string_view narrow) {
+  std::string_view rest = narrow, last;
   while (!rest.empty()) {
     const std::size_t end = rest.find("\r\n");
-    if (end == std::string_view::npos) {
-      if (rest.size() == 1 && input.size() % 2 == 1) return {};  // the odd byte of a UTF-16 file
-      return Violation("thorough output does not end with CR LF", rest);
-    }
-    if (!IsWellFormed(rest.substr(0, end))) return Violation("thorough line not well-formed", rest.substr(0, end));
+    if (end == std::string_view::npos) return Violation("thorough output does not end with CR LF", rest);
+    const std::string_view line = rest.substr(0, end);
+    if (!IsWellFormed(line)) return Violation("thorough line not well-formed", line);
+    if (last == "0 TRLR") return Violation("thorough line after the trailer", line);
+    last = line;
     rest.remove_prefix(end + 2);
   }
-  return {};
+  return narrow.empty() || last == "0 TRLR" ? std::string() : Violation("thorough output ends without a trailer", last);
 }
 
 bool SameTag(std::string_view tag, std::string_view capitals) {
@@ -239,9 +241,10 @@ class TNoteTracker {
       return noteLevel_ >= 0;
     }
     while (i < line.size() && IsBlank(line[i])) ++i;
+    // An identifier may hold blanks, but starts with none.
     if (i < line.size() && line[i] == '@') {
-      const std::size_t end = line.find_first_of("@ \t", i + 1);
-      if (end == std::string_view::npos || line[end] != '@' || end == i + 1) return noteLevel_ >= 0;
+      const std::size_t end = line.find('@', i + 1);
+      if (end == std::string_view::npos || end == i + 1 || IsBlank(line[i + 1])) return noteLevel_ >= 0;
       i = end + 1;
       if (i == line.size() || !IsBlank(line[i])) return noteLevel_ >= 0;
       while (i < line.size() && IsBlank(line[i])) ++i;
@@ -262,7 +265,7 @@ class TNoteTracker {
 // The input's lines as the thorough run takes them: every CR and LF ends
 // one (empty lines between them are dropped by the filter anyway).
 std::string NothingWrittenInsideNotesViolation(std::string_view input) {
-  TThoroughLineFilter filter(kIdentifierKey);
+  TThoroughLineFilter filter;
   TNoteTracker notes;
   while (!input.empty()) {
     const std::size_t end = std::min(input.find_first_of("\r\n"), input.size());
@@ -341,14 +344,14 @@ std::string FuzzViolation(std::string_view data) {
   if (std::string violation = OutputPropertyViolation(NarrowOutput(input, output)); !violation.empty()) {
     return violation;
   }
-  const std::string asterisks = ThoroughOutput(input, chunk, TThoroughLineFilter(kIdentifierKey));
+  const std::string asterisks = ThoroughOutput(input, chunk, TThoroughLineFilter());
   const std::string pseudonyms =
-      ThoroughOutput(input, chunk, TThoroughLineFilter(kIdentifierKey, TPseudonyms({0x5EED5EED5EED5EED, 0xC0FFEE})));
-  const std::string everyoneProtected = ThoroughOutput(input, chunk, TThoroughLineFilter(kIdentifierKey), false);
+      ThoroughOutput(input, chunk, TThoroughLineFilter(TPseudonyms({0x5EED5EED5EED5EED, 0xC0FFEE})));
+  const std::string everyoneProtected = ThoroughOutput(input, chunk, TThoroughLineFilter(), false);
   for (std::string violation :
-       {UnmaskedCountViolation(input, output, unmaskedLines), ThoroughOutputViolation(input, asterisks),
-        ThoroughOutputViolation(input, pseudonyms), PseudonymOutputViolation(asterisks, pseudonyms),
-        ThoroughOutputViolation(input, everyoneProtected), ProtectedRecordViolation(everyoneProtected),
+       {UnmaskedCountViolation(input, output, unmaskedLines), ThoroughOutputViolation(asterisks),
+        ThoroughOutputViolation(pseudonyms), PseudonymOutputViolation(asterisks, pseudonyms),
+        ThoroughOutputViolation(everyoneProtected), ProtectedRecordViolation(everyoneProtected),
         LivingRecordViolation(asterisks),
         NothingWrittenInsideNotesViolation(input)}) {
     if (!violation.empty()) return violation;

@@ -21,7 +21,7 @@ std::string Text(const Lines& lines, std::string_view lineEnd = "\r\n") {
 }
 
 std::string Thorough(const std::string& input, std::size_t chunk = 1 << 20,
-                     TThoroughLineFilter filter = TThoroughLineFilter(kIdentifierKey)) {
+                     TThoroughLineFilter filter = TThoroughLineFilter()) {
   TStringSource source(input, chunk);
   TStringOutput output;
   TRecordingProgress progress;
@@ -278,10 +278,10 @@ TEST_P(LivingPersonsFacts, StayHidden) {
   Lines input = {"0 HEAD", "1 CHAR UTF-8"};
   input.insert(input.end(), GetParam().records.begin(), GetParam().records.end());
   input.push_back("0 TRLR");
-  const TThoroughLineFilter::TKey pseudonymKey{0x5EED, 0xC0FFEE};
+  const TSipHashKey pseudonymKey{0x5EED, 0xC0FFEE};
   for (const bool pseudonyms : {false, true}) {
     const std::string copy =
-        pseudonyms ? Thorough(Text(input), 1 << 20, TThoroughLineFilter(kIdentifierKey, TPseudonyms(pseudonymKey)))
+        pseudonyms ? Thorough(Text(input), 1 << 20, TThoroughLineFilter(TPseudonyms(pseudonymKey)))
                    : Thorough(Text(input));
     for (const std::string& secret : GetParam().secrets) {
       EXPECT_EQ(copy.find(secret), std::string::npos) << secret << (pseudonyms ? " with pseudonyms\n" : "\n") << copy;
@@ -473,7 +473,7 @@ TEST(LivingPeople, DatesThatCannotBeReadAndWhatContinuesThem) {
 TEST(LivingPeople, PseudonymsForTheirPlacesAndWideFiles) {
   const Lines input = {"0 @I1@ INDI", "1 BIRT", "2 DATE 12 MAR 1961", "2 PLAC Zwolle, Overijssel", "0 TRLR"};
   const std::string pseudonyms =
-      Thorough(Text(input), 1 << 20, TThoroughLineFilter(kIdentifierKey, TPseudonyms({0x5EED, 0xC0FFEE})));
+      Thorough(Text(input), 1 << 20, TThoroughLineFilter(TPseudonyms({0x5EED, 0xC0FFEE})));
   EXPECT_NE(pseudonyms.find("2 DATE 1961\r\n2 PLAC "), std::string::npos) << pseudonyms;
   EXPECT_EQ(pseudonyms.find("Zwolle"), std::string::npos) << pseudonyms;
   EXPECT_EQ(pseudonyms.find("******"), std::string::npos) << pseudonyms;

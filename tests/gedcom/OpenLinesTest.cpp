@@ -64,7 +64,8 @@ TEST_P(OpenLinesPlaces, AsBothReadingsSeeThem) { EXPECT_EQ(Places(GetParam().lin
 INSTANTIATE_TEST_SUITE_P(
     Cases, OpenLinesPlaces,
     testing::Values(
-        TPlacesCase{"records counted from 0", {"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 SEX M", "0 TRLR"}, "0 0 1 1 2"},
+        TPlacesCase{"records counted from 0", {"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 SEX M", "0 TRLR"}, "0 0 1 1 -"},
+        TPlacesCase{"an identifier may hold blanks", {"0 @I 1@ INDI", "1 SEX M", "0 @F 1@ FAM"}, "0 0 1"},
         TPlacesCase{"a note takes its lines along",
                     {"0 @I1@ INDI", "1 NOTE text", "2 CONT more", "3 DEEPER x", "1 SEX M"},
                     "0 0N - - 0"},
@@ -77,7 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
         TPlacesCase{"a later byte order mark is junk, read past too",
                     {"\xef\xbb\xbf" "0 HEAD", "\xef\xbb\xbf" "0 @I1@ INDI"},
                     "0 1"},
-        TPlacesCase{"nothing after the trailer", {"0 HEAD", "0 TRLR", "0 @I1@ INDI", "1 NAME x"}, "0 1 end end"}),
+        TPlacesCase{"a trailer is no record, and records go on after it",
+                    {"0 @I1@ INDI", "1 SEX M", "0 TRLR", "0 @I2@ INDI", "0 TRLR", "", " ", "0 @I3@ INDI"},
+                    "0 0 - 1 - - - 2"},
+        TPlacesCase{"a line after the trailer that begins no record ends the file",
+                    {"0 HEAD", "0 TRLR", "", "Kees Bos", "0 @I1@ INDI", "1 NAME x"},
+                    "0 - - - end end"},
+        TPlacesCase{"a line below the trailer ends the file", {"0 HEAD", "0 TRLR", "1 _X x", "0 @I1@ INDI"},
+                    "0 - - end"},
+        TPlacesCase{"a continuation after the trailer ends the file", {"0 HEAD", "0 TRLR", "0 CONT x", "0 @I1@ INDI"},
+                    "0 - - end"}),
     [](const testing::TestParamInfo<TPlacesCase>& param) {
       std::string name;
       for (const char c : std::string(param.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

@@ -28,7 +28,7 @@ std::string Pseudonymised(std::string_view input, const TPseudonyms::TKey& key =
   TStringSource source(input, chunk);
   TStringOutput output;
   TRecordingProgress progress;
-  AnonymiseStream(source, output, progress, TThoroughLineFilter(kIdentifierKey, TPseudonyms(key)));
+  AnonymiseStream(source, output, progress, TThoroughLineFilter(TPseudonyms(key)));
   return output.bytes;
 }
 
@@ -36,7 +36,7 @@ std::string WithAsterisks(std::string_view input) {
   TStringSource source(input);
   TStringOutput output;
   TRecordingProgress progress;
-  AnonymiseStream(source, output, progress, TThoroughLineFilter(kIdentifierKey));
+  AnonymiseStream(source, output, progress, TThoroughLineFilter());
   return output.bytes;
 }
 

@@ -27,13 +27,19 @@ namespace {
 using namespace std::string_literals;
 using Lines = std::vector<std::string>;
 
-// Both readings of a thorough run, line by line.
+// Both readings of a thorough run, line by line; the trailer that ends a
+// run's copy (LastLine) is no line's.
 Lines Filter(const Lines& lines) {
   TLivingSurvey survey(kRunYear);
   TLivingSurveyReader reading(survey);
-  for (const auto& line : lines) reading.ReadLine<TByteUnits>(line);
-  TThoroughLineFilter filter(kIdentifierKey);
+  TIdentifierNames identifiers;
+  for (const auto& line : lines) {
+    reading.ReadLine<TByteUnits>(line);
+    identifiers.NoteKept<TByteUnits>(line);
+  }
+  TThoroughLineFilter filter;
   filter.ProtectOnly(survey.Finish());
+  filter.NameIdentifiers(std::move(identifiers));
   Lines emitted;
   for (const auto& line : lines) {
     switch (filter.FilterLine<TByteUnits>(line)) {
@@ -115,12 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"0 @R1@ REPO", "1 NAME Archief", "0 @N1@ NOTE Grietje kept the letters", "1 CONT in a tin box",
                      "1 CHAN", "2 DATE 1 JAN 2000", "1 REFN 12", "1 SOUR @S1@", "0 @N2@ NOTE", "1 CONC text",
                      "0 TRLR"},
-                    {"0 @R1@ REPO", "1 NAME ++++++ /******/", "0 TRLR"}},
+                    {"0 @R1@ REPO", "1 NAME ++++++ /******/"}},
         TFilterCase{"SharedNotesAndPointersToThem",
                     {"0 @I1@ INDI", "1 SNOTE @N1@", "1 BIRT", "2 SNOTE @N1@", "0 @N1@ SNOTE Jan's story",
                      "1 MIME text/plain", "1 LANG nl", "1 TRAN Jans Geschichte", "2 LANG de", "1 UID 1234",
                      "0 TRLR"},
-                    {"0 @I1@ INDI", "1 BIRT", "0 TRLR"}},
+                    {"0 @I1@ INDI", "1 BIRT"}},
         TFilterCase{"LeadingBlanksAndWideGapsGoWithLevelAndTagKept",
                     {"0 HEAD", "  1 CHAR UTF-8", "\t1  DATE  1 JAN 2000", "01 SEX M", "   1 NAME Jan /Smit/",
                      "1 @X1@  _CUSTOM value"},
@@ -136,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"1 ALIA @I2@", "1 NAME", "2 GIVN", "1 ADDR", "2 CITY ******"}},
         TFilterCase{"LevelZeroRecordsUntouched",
                     {"0 HEAD", "0 @I1@ INDI", "0 @F1@ FAM", "0 @S1@ SOUR", "0 @O1@ OBJE", "0 TRLR"},
-                    {"0 HEAD", "0 @I1@ INDI", "0 @F1@ FAM", "0 @S1@ SOUR", "0 @O1@ OBJE", "0 TRLR"}},
+                    {"0 HEAD", "0 @I1@ INDI", "0 @F1@ FAM", "0 @S1@ SOUR", "0 @O1@ OBJE"}},
         TFilterCase{"ValuesOfASafeShapeKept", kSafeShapes, kSafeShapes},
         TFilterCase{"ValuesOfAnotherShapeMasked",
                     {"0 @I1@ INDI", "1 SEX Mannelijk", "1 BIRT", "2 DATE 12 MAR 1900 in Zwolle", "2 TIME lunch",
@@ -171,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TFilterCase>& param) { return param.param.name; });
 
 std::string Thorough(std::string_view input, std::size_t chunk = 1 << 20,
-                     TThoroughLineFilter filter = TThoroughLineFilter(kIdentifierKey)) {
+                     TThoroughLineFilter filter = TThoroughLineFilter()) {
   TStringSource source(input, chunk);
   TStringOutput output;
   TRecordingProgress progress;
@@ -208,6 +214,9 @@ struct TLeakCase {
   std::string input;
   Lines expected;
   std::vector<std::string> secrets;  // none of these may be left in the copy
+  // The code units input, expected and secrets are given in as bytes, which
+  // the test writes as UTF-16 without a byte order mark when they are so.
+  TUnitKind units = TUnitKind::Byte;
   friend void PrintTo(const TLeakCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -215,18 +224,24 @@ class ThoroughLeaks : public testing::TestWithParam<TLeakCase> {};
 
 TEST_P(ThoroughLeaks, CopyHoldsNoSecretAndStaysGedcom) {
   const TLeakCase& c = GetParam();
+  auto encoded = [&](std::string_view bytes) {
+    return c.units == TUnitKind::Byte ? std::string(bytes) : Widen(bytes, c.units == TUnitKind::Utf16BigEndian);
+  };
+  const std::string input = encoded(c.input);
+  std::vector<std::string> secrets;
+  for (const std::string& secret : c.secrets) secrets.push_back(encoded(secret));
   for (std::size_t chunk : {std::size_t{3}, std::size_t{1} << 20}) {
-    const std::string copy = Thorough(c.input, chunk);
-    EXPECT_EQ(copy, CrLfLines(c.expected)) << "chunk " << chunk;
-    for (const std::string& secret : c.secrets) EXPECT_EQ(copy.find(secret), std::string::npos) << secret;
+    const std::string copy = Thorough(input, chunk);
+    EXPECT_EQ(copy, encoded(CrLfLines(c.expected))) << "chunk " << chunk;
+    for (const std::string& secret : secrets) EXPECT_EQ(copy.find(secret), std::string::npos) << secret;
     for (const std::string& line : c.expected) {
       // The file's own byte order mark comes before its first line.
       EXPECT_TRUE(std::regex_match(line.starts_with("\xef\xbb\xbf") ? line.substr(3) : line, kWellFormed)) << line;
     }
     // With pseudonyms the same lines are kept and none of the secrets.
-    const std::string pseudonyms = Thorough(c.input, chunk, TThoroughLineFilter(kIdentifierKey, TPseudonyms({0x5EED, 0xC0FFEE})));
+    const std::string pseudonyms = Thorough(input, chunk, TThoroughLineFilter(TPseudonyms({0x5EED, 0xC0FFEE})));
     EXPECT_EQ(std::count(pseudonyms.begin(), pseudonyms.end(), '\n'), std::count(copy.begin(), copy.end(), '\n'));
-    for (const std::string& secret : c.secrets) EXPECT_EQ(pseudonyms.find(secret), std::string::npos) << secret;
+    for (const std::string& secret : secrets) EXPECT_EQ(pseudonyms.find(secret), std::string::npos) << secret;
   }
 }
 
@@ -448,11 +463,73 @@ INSTANTIATE_TEST_SUITE_P(
                            "0 TRLR"}),
                   {"\xef\xbb\xbf" "0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME ++++++ /******/", "0 TRLR"},
                   {"Kees", "\xef\xbb\xbf\xef\xbb\xbf"}},
-        TLeakCase{"LinesAfterTheTrailer",
+        // Exports joined together: the copy goes on past a trailer to the
+        // records after it, and ends with one trailer of its own.
+        TLeakCase{"RecordsAfterATrailer",
                   LfLines({"0 HEAD", "0 TRLR", "0 @I1@ INDI", "1 NAME Kees /Bos/", "1 EMAIL kees@bos.nl",
                            "Kees Bos"}),
-                  {"0 HEAD", "0 TRLR"},
-                  {"Kees", "bos.nl", "INDI"}},
+                  {"0 HEAD", "0 @I1@ INDI", "1 NAME ++++++ /******/", "1 EMAIL ******", "0 TRLR"},
+                  {"Kees", "Bos", "bos.nl"}},
+        TLeakCase{"TrailerInTheMiddleOfJoinedExports",
+                  LfLines({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME Wim /Gerritsen/", "1 FAMS @F1@",
+                           "1 DEAT Y", "0 TRLR", "", "0 HEAD", "1 CHAR UTF-8", "0 @F1@ FAM", "1 HUSB @I1@",
+                           "1 _MEMO Wim Gerritsen, Kerkpad 4", "0 TRLR"}),
+                  {"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME ++++++ /******/", "1 FAMS @F1@", "1 DEAT Y",
+                   "0 HEAD", "1 CHAR UTF-8", "0 @F1@ FAM", "1 HUSB @I1@", "1 _MEMO ******", "0 TRLR"},
+                  {"Wim", "Gerritsen", "Kerkpad"}},
+        // A Ctrl-Z at the start of a line ends the input wherever it stands.
+        TLeakCase{"DosEndOfFileMarkBeforeTheTrailer",
+                  "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Wim /Gerritsen/\r\n1 FAMS @F1@\r\n\x1a"
+                  "0 @F1@ FAM\r\n1 _MEMO Wim Gerritsen\r\n0 TRLR\r\n",
+                  {"0 HEAD", "0 @I1@ INDI", "1 NAME ++++++ /******/", "1 FAMS @F1@", "0 TRLR"},
+                  {"Wim", "Gerritsen", "\x1a", "FAM\r"}},
+        // After the last trailer, junk ends the copy, whatever follows it.
+        TLeakCase{"JunkAfterTheLastTrailer",
+                  LfLines({"0 HEAD", "0 @I1@ INDI", "1 NAME Wim /Gerritsen/", "0 TRLR", "",
+                           "Wim Gerritsen, Kerkpad 4", "0 @I2@ INDI", "1 NAME Fenna /Dijkstra/"}),
+                  {"0 HEAD", "0 @I1@ INDI", "1 NAME ++++++ /******/", "0 TRLR"},
+                  {"Wim", "Gerritsen", "Kerkpad", "I2", "Fenna", "Dijkstra"}},
+        TLeakCase{"FileCutInTheMiddleOfARecord",
+                  LfLines({"0 HEAD", "0 @I1@ INDI", "1 NAME Wim /Gerritsen/", "1 BIRT", "2 PLAC Harlingen"}),
+                  {"0 HEAD", "0 @I1@ INDI", "1 NAME ++++++ /******/", "1 BIRT", "2 PLAC ******", "0 TRLR"},
+                  {"Wim", "Gerritsen", "Harlingen"}},
+        // Blanks and tabs after a pointer are no part of it: the link stays,
+        // and the survey finds the family's people by it, so the family of
+        // two people who died keeps its dates and places.
+        TLeakCase{"BlanksAndTabsAfterAPointer",
+                  LfLines({"0 HEAD", "0 @I1@ INDI", "1 NAME Wim /Gerritsen/", "1 FAMS @F1@ ", "1 FAMC @F2@\t",
+                           "1 ASSO @Fenna_Dijkstra@ \t", "1 DEAT Y", "0 @I2@ INDI", "1 BURI", "1 FAMS @F1@  \t",
+                           "0 @F1@ FAM", "1 HUSB @I1@\t", "1 WIFE @I2@ ", "1 MARR", "2 DATE 3 MAY 1890",
+                           "2 PLAC Harlingen", "0 @Fenna_Dijkstra@ INDI", "1 DEAT Y", "0 TRLR"}),
+                  {"0 HEAD", "0 @I1@ INDI", "1 NAME ++++++ /******/", "1 FAMS @F1@", "1 FAMC @F2@", "1 ASSO @X1@",
+                   "1 DEAT Y", "0 @I2@ INDI", "1 BURI", "1 FAMS @F1@", "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@",
+                   "1 MARR", "2 DATE 3 MAY 1890", "2 PLAC Harlingen", "0 @X1@ INDI", "1 DEAT Y", "0 TRLR"},
+                  {"Wim", "Gerritsen", "Fenna", "Dijkstra"}},
+        // GEDCOM 5.5.1's pointers may hold blanks: such an identifier is one,
+        // renamed as any that is no plain number, on its record's line and in
+        // every pointer to it.
+        TLeakCase{"IdentifiersWithBlanks",
+                  LfLines({"0 HEAD", "0 @I 1@ INDI", "1 NAME Wim /Gerritsen/", "1 FAMS @F 1@", "1 DEAT Y",
+                           "0 @I 2@ INDI", "1 BURI", "1 FAMS @F 1@", "0 @I2@ INDI", "1 DEAT Y", "0 @F 1@ FAM",
+                           "1 HUSB @I 1@", "1 WIFE @I 2@", "1 CHIL @I2@", "1 MARR", "2 DATE 3 MAY 1890",
+                           "2 PLAC Harlingen", "0 TRLR"}),
+                  {"0 HEAD", "0 @X1@ INDI", "1 NAME ++++++ /******/", "1 FAMS @X2@", "1 DEAT Y", "0 @X3@ INDI",
+                   "1 BURI", "1 FAMS @X2@", "0 @I2@ INDI", "1 DEAT Y", "0 @X2@ FAM", "1 HUSB @X1@", "1 WIFE @X3@",
+                   "1 CHIL @I2@", "1 MARR", "2 DATE 3 MAY 1890", "2 PLAC Harlingen", "0 TRLR"},
+                  {"Wim", "Gerritsen", "@I 1@", "@F 1@"}},
+        // Without a byte order mark, UTF-16 is known by the first level, after
+        // empty lines and blanks.
+        TLeakCase{"Utf16WithoutMarkAfterAnEmptyLine",
+                  "\r\n\r\n  0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Wim /Gerritsen/\r\n1 BIRT\r\n2 PLAC Harlingen\r\n"
+                  "0 TRLR\r\n",
+                  {"0 HEAD", "0 @I1@ INDI", "1 NAME ++++++ /******/", "1 BIRT", "2 PLAC ******", "0 TRLR"},
+                  {"Wim", "Gerritsen", "Harlingen"},
+                  TUnitKind::Utf16LittleEndian},
+        TLeakCase{"Utf16BigEndianWithoutMarkAfterABlank",
+                  "\t 0 HEAD\n0 @I1@ INDI\n1 NAME Wim /Gerritsen/\n0 TRLR\n",
+                  {"0 HEAD", "0 @I1@ INDI", "1 NAME ++++++ /******/", "0 TRLR"},
+                  {"Wim", "Gerritsen"},
+                  TUnitKind::Utf16BigEndian},
         TLeakCase{"DosEndOfFileMarkAfterTheTrailer",
                   "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Kees /Bos/\r\n0 TRLR\x1a",
                   {"0 HEAD", "0 @I1@ INDI", "1 NAME ++++++ /******/", "0 TRLR"},
@@ -463,15 +540,19 @@ TEST(ThoroughRun, LineEndsEncodingsAndByteOrderMarks) {
   const std::string input = "0 HEAD\r1 NAME Jan /Smit/\r2 GIVN Jan\r1 NOTE x\r2 CONT y\r0 TRLR\r";
   const std::string expected = "0 HEAD\r\n1 NAME ++++++ /******/\r\n2 GIVN ******\r\n0 TRLR\r\n";
   EXPECT_EQ(Thorough(input, 3), expected);
-  EXPECT_EQ(Thorough("\xef\xbb\xbf" "0 HEAD\n  1 SSN 1\n"), "\xef\xbb\xbf" "0 HEAD\r\n1 SSN ******\r\n");
+  EXPECT_EQ(Thorough("\xef\xbb\xbf" "0 HEAD\n  1 SSN 1\n"), "\xef\xbb\xbf" "0 HEAD\r\n1 SSN ******\r\n0 TRLR\r\n");
   for (bool bigEndian : {false, true}) {
     const std::string bom = bigEndian ? "\xfe\xff" : "\xff\xfe";
     EXPECT_EQ(Thorough(Widen(input, bigEndian), 5), Widen(expected, bigEndian));
-    EXPECT_EQ(Thorough(bom + Widen(" 0 HEAD\r\n", bigEndian)), bom + Widen("0 HEAD\r\n", bigEndian));
+    EXPECT_EQ(Thorough(bom + Widen(" 0 HEAD\r\n", bigEndian)), bom + Widen("0 HEAD\r\n0 TRLR\r\n", bigEndian));
+    // Half a unit at the end is no part of a line.
+    EXPECT_EQ(Thorough(Widen("0 HEAD\r\n", bigEndian) + "\x01"), Widen("0 HEAD\r\n0 TRLR\r\n", bigEndian));
   }
   // A unit above 127 whose low byte is an "N" is no part of a tag.
   EXPECT_EQ(Thorough(Widen("0 HEAD\n1 SEX M\n1 ", false) + "N\x01" + Widen("AME x\n", false)),
-            Widen("0 HEAD\r\n1 SEX M\r\n2 CONT ******\r\n", false));
+            Widen("0 HEAD\r\n1 SEX M\r\n2 CONT ******\r\n0 TRLR\r\n", false));
+  // A file that holds no line of GEDCOM gives an empty copy, without a trailer.
+  for (const char* nothing : {"", "\r\n\r\n", "no GEDCOM here\r\n", "0 TRLR\r\n"}) EXPECT_EQ(Thorough(nothing), "");
 }
 
 // A masked value's form keeps its syntax in a UTF-16 file, the mask and the
@@ -488,39 +569,48 @@ TEST(ThoroughRun, MaskedValuesKeepTheirSyntaxInUtf16) {
 }
 
 // A record's identifier made of a name is renamed on its record's line and
-// in every pointer to it alike, under the run's key; plain numbers stay.
-TEST(ThoroughRun, IdentifiersMadeOfNamesRenamedAlike) {
+// in every pointer to it alike, in the order of first appearance, past the
+// names the file keeps itself (a record that comes later, a pointer to
+// none, in either letter case); plain numbers stay. The pseudonym run's
+// copy, whose pseudonyms differ from run to run, renames them the same.
+TEST(ThoroughRun, IdentifiersRenamedAlikeInTheOrderTheyAppear) {
   const std::string input = LfLines({"0 HEAD", "1 SUBM @Klaas_Bakker@", "0 @JanSmit@ INDI", "1 FAMS @FamSmit@",
                                      "1 _HME @JanSmit@", "0 @I2@ INDI", "1 FAMS @FamSmit@", "1 FAMC @VOID@",
-                                     "0 @FamSmit@ FAM", "1 HUSB @JanSmit@", "1 WIFE @I2@",
-                                     "0 @Klaas_Bakker@ SUBM", "0 TRLR"});
-  const std::string copy = Thorough(input);
-  for (const char* secret : {"Jan", "Smit", "Klaas", "Bakker"}) EXPECT_EQ(copy.find(secret), std::string::npos) << secret;
-  const std::regex renamed("@X_[0-9A-F]{16}@");
-  const Lines lines = [&] {
-    Lines split;
-    std::istringstream stream(copy);
-    for (std::string line; std::getline(stream, line);) split.push_back(line.substr(0, line.size() - 1));
-    return split;
-  }();
-  ASSERT_EQ(lines.size(), 13U);
-  auto pointer = [&](std::size_t line) {
-    std::smatch match;
-    return std::regex_search(lines[line], match, renamed) ? match.str() : std::string("none in ") + lines[line];
-  };
-  EXPECT_EQ(pointer(2), pointer(4)) << "the person's record and the pointers to it";
-  EXPECT_EQ(pointer(2), pointer(9));
-  EXPECT_EQ(pointer(3), pointer(6)) << "the family's record and the pointers to it";
-  EXPECT_EQ(pointer(3), pointer(8));
-  EXPECT_EQ(pointer(1), pointer(11)) << "the submitter's";
-  EXPECT_NE(pointer(2), pointer(3));
-  EXPECT_EQ(lines[5], "0 @I2@ INDI");
-  EXPECT_EQ(lines[7], "1 FAMC @VOID@");
-  EXPECT_EQ(lines[10], "1 WIFE @I2@");
-  for (const std::string& line : lines) EXPECT_TRUE(std::regex_match(line, kWellFormed)) << line;
-  // Another run's key gives other names.
+                                     "1 ASSO @X2@", "0 @FamSmit@ FAM", "1 HUSB @JanSmit@", "1 WIFE @I2@",
+                                     "0 @x4@ INDI", "0 @Klaas_Bakker@ SUBM", "0 TRLR"});
+  const std::string copy = CrLfLines({"0 HEAD", "1 SUBM @X1@", "0 @X3@ INDI", "1 FAMS @X5@", "1 _HME @X3@",
+                                      "0 @I2@ INDI", "1 FAMS @X5@", "1 FAMC @VOID@", "1 ASSO @X2@", "0 @X5@ FAM",
+                                      "1 HUSB @X3@", "1 WIFE @I2@", "0 @x4@ INDI", "0 @X1@ SUBM", "0 TRLR"});
   EXPECT_EQ(Thorough(input), copy);
-  EXPECT_NE(Thorough(input, 1 << 20, TThoroughLineFilter({7, 7})), copy);
+  EXPECT_EQ(Thorough(input, 3), copy);
+  EXPECT_EQ(Thorough(input, 1 << 20, TThoroughLineFilter(TPseudonyms({7, 7}))), copy);
+}
+
+// The first name given is the first that no identifier of the file has,
+// wherever and however a line holds it, in either encoding; an identifier
+// that is no plain number ("@X1A@") is renamed itself, first.
+TEST(ThoroughRun, RenamedIdentifiersSkipEveryNameTheFileHolds) {
+  using namespace std::string_literals;
+  const struct {
+    std::string line;
+    const char* firstName;
+  } cases[] = {
+      {"0 @X1@ INDI", "@X2@"},                {"1 FAMS @X1@", "@X2@"},                {"1 FAMS @x1@ \t", "@X2@"},
+      {"  1 FAMS  @X1@", "@X2@"},             {"\xef\xbb\xbf" "0 @X1@ INDI", "@X2@"}, {"0@X1@ INDI", "@X2@"},
+      {"12 @X1@ _REF", "@X2@"},               {"1 @A1@ _REF @X1@", "@X2@"},           {"1 FAMS @X1@\0"s, "@X2@"},
+      {"1 FAMS @X01@", "@X2@"},               {"1 FAMS @X999999999999@", "@X1@"},     {"1 FAMS @Y1@", "@X1@"},
+      {"1 FAMS @X1A@", "@X2@"},               {"1 FAMS @X@", "@X2@"},                 {"1 _X @X1@ Jan", "@X1@"},
+      {"1  @X1@ _REF", "@X2@"},               {"1\t@X1@ _REF", "@X2@"},               {"1 FAMS\t@X1@", "@X2@"},
+      {"1 @X1@ _REF @X2@", "@X3@"},
+  };
+  for (const auto& c : cases) {
+    const std::string input = LfLines({"0 HEAD", c.line, "0 @Jan Smit@ INDI", "0 TRLR"});
+    const std::string record = "\r\n0 "s + c.firstName + " INDI\r\n";
+    EXPECT_NE(Thorough(input).find(record), std::string::npos) << c.line;
+    for (bool bigEndian : {false, true}) {
+      EXPECT_NE(Thorough(Widen(input, bigEndian)).find(Widen(record, bigEndian)), std::string::npos) << c.line;
+    }
+  }
 }
 
 // A default run counts the lines it copies that the thorough run reads as
@@ -568,6 +658,9 @@ TEST(DefaultRun, CountsTheLinesItCopiesThatTheThoroughRunMasks) {
       {"0 @I1@ indi", 0},           {"0 @I1@  INDI", 0},        {"0 @I1@ _CUSTOMRECORD", 0},
       {"1 CHAR UTF-8", 0},          {"2 CORP Acme", 0},         {"3 VERS 5.5.5", 0},
       {"1 DEST ANSTFILE", 0},       {"1 _UPD 12 MAR 2020 10:04:11 GMT+1.0", 0},
+      // Pointers with blanks after them, and identifiers with blanks.
+      {"1 FAMS @F1@ ", 0},          {"1 HUSB @I1@\t", 0},       {"1 HUSB @I 1@", 0},
+      {"0 @I 1@ INDI", 0},          {"1 HUSB @ I1@", 1},        {"0 @ I1@ INDI", 1},
   };
   for (const TCountCase& c : cases) {
     const std::string input = "0 HEAD\r\n" + c.line + "\r\n0 TRLR\r\n";
@@ -624,7 +717,7 @@ TEST(DefaultRun, CountsEachPieceBetweenTheCrsItLeavesOut) {
 
 // A file's lines as single-byte text, its byte order mark left out.
 Lines NarrowLines(std::string_view input, std::string_view bytes) {
-  std::string narrow = NarrowOutput(input, bytes);
+  std::string narrow = NarrowThoroughText(input, bytes);
   for (std::string_view mark : {"\xef\xbb\xbf", "\x80"}) {
     if (narrow.starts_with(mark)) narrow.erase(0, mark.size());
   }

@@ -40,7 +40,7 @@ TListed Check(const std::string& bytes) {
 std::set<std::uint64_t> CountedLines(const std::string& copy) {
   std::set<std::uint64_t> counted;
   TStringSource source(copy);
-  WithUnitsOf(source, [&]<class Units>(std::string_view alreadyRead) {
+  WithUnitsOf(source, TUtf16Clue::FirstLevel, [&]<class Units>(std::string_view alreadyRead) {
     TLineReader<Units> reader(source, alreadyRead, TCheckFilter::kLineEnds);
     std::uint64_t number = 0;
     auto take = [&](std::string_view line) {
@@ -74,7 +74,7 @@ TEST(CheckCorpus, ThoroughCopiesCheckClean) {
     TStringSource source(input);
     TStringOutput copy;
     TRecordingProgress progress;
-    AnonymiseThoroughly(source, copy, progress, TThoroughLineFilter(kIdentifierKey), kRunYear);
+    AnonymiseThoroughly(source, copy, progress, TThoroughLineFilter(), kRunYear);
     const TListed listed = Check(copy.bytes);
     EXPECT_EQ(listed.texts, std::vector<std::string>());
   });

@@ -12,10 +12,25 @@
 #include "RunInterfaces.h"
 #include "StringSource.h"
 
-// The key a test renames identifiers under (a run draws its own).
-inline constexpr TThoroughLineFilter::TKey kIdentifierKey{0x1DE171F1E5, 0x4B3A};
 // The year a test's thorough run is made in (a run takes the clock's).
 inline constexpr int kRunYear = 2026;
+
+// A thorough run's input or output as single bytes, one per code unit
+// (units above 255 become 0x80), without an odd byte at the end, in the
+// code units the thorough run reads input in (DetectEncodingAfterBlanks).
+inline std::string NarrowThoroughText(std::string_view input, std::string_view text) {
+  std::string narrow;
+  auto narrowAll = [&]<class Units>() {
+    const TUnitView<Units> units(text);
+    for (std::size_t i = 0; i < units.size(); ++i) narrow += static_cast<char>(units[i] > 255 ? 0x80 : units[i]);
+  };
+  switch (DetectEncodingAfterBlanks(input).value_or(TUnitKind::Byte)) {
+    case TUnitKind::Byte: narrowAll.operator()<TByteUnits>(); break;
+    case TUnitKind::Utf16LittleEndian: narrowAll.operator()<TUtf16Units<false>>(); break;
+    case TUnitKind::Utf16BigEndian: narrowAll.operator()<TUtf16Units<true>>(); break;
+  }
+  return narrow;
+}
 
 struct TStringOutput {
   std::string bytes;

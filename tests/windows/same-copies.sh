@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# Every corpus file, in a default and a thorough run and through standard
-# input and output, comes out of the Windows program under Wine byte for byte
-# as out of the Linux program built from the same tree, with the same
-# messages and exit status, but for the names each run gives identifiers made
-# of names; so do the answers to wrong command lines. Runs with pseudonyms
-# differ from each other, in the thorough copy's lines.
+# Every corpus file, in a default and a thorough run, from a file and through
+# standard input and output, comes out of the Windows program under Wine byte
+# for byte as out of the Linux program built from the same tree, with the
+# same messages and exit status; so do the answers to wrong command lines.
+# Runs with pseudonyms differ from each other, in the thorough copy's lines.
 # Usage: same-copies.sh LINUX-CLI WINDOWS-CLI CORPUS-FOLDER
 set -euo pipefail
 
@@ -21,21 +20,9 @@ run() {
   echo "$status" >"$work/$side.status"
 }
 
-# A thorough run renames identifiers made of names under a key of its own:
-# both copies get them numbered in order of first appearance, in any of the
-# encodings (UTF-16 puts a NUL beside each character).
-number_identifiers() {
-  local file
-  for file; do
-    [ -f "$file" ] || continue
-    perl -0777 -pi -e 'my (%seen, $n); s{\@\x00?X\x00?_\x00?((?:[0-9A-F]\x00?){16})\@}{"\@X_" . ($seen{$1} //= ++$n) . "\@"}ge' "$file"
-  done
-}
-
 compared=0 failed=0
 # Whether both sides left the same.
 same() {
-  number_identifiers "$work/linux.ged" "$work/windows.ged"
   for part in ged err status; do
     cmp -s "$work/linux.$part" "$work/windows.$part" || return 1
   done
@@ -73,11 +60,14 @@ while IFS= read -r -d '' file; do
   for options in "" "--thorough"; do
     copy_both "$options" "$file"
     compare "${options:-default}: $file"
+    # Standard streams in binary mode: not a CR added, not a byte lost at a
+    # Ctrl-Z.
+    # shellcheck disable=SC2086 # the options are one word or none
+    run linux "$linux" -q $options - - <"$file" >"$work/linux.ged"
+    # shellcheck disable=SC2086
+    run windows wine "$windows" -q $options - - <"$file" >"$work/windows.ged"
+    compare "${options:-default} - -: $file"
   done
-  # Standard streams in binary mode: not a CR added, not a byte lost at a Ctrl-Z.
-  run linux "$linux" -q - - <"$file" >"$work/linux.ged"
-  run windows wine "$windows" -q - - <"$file" >"$work/windows.ged"
-  compare "- -: $file"
 done < <(find "$corpus" -type f ! -name '*.md' -print0 | sort -z)
 
 # Wrong command lines: the same message, status and usage text; and the
