@@ -104,7 +104,11 @@ bool TCheckFilter::Finding(TLineVerdict verdict, TFindingKind& kind) {
   const TGedcomLine& parts = read.parts;
   if (read.rule == TTagRule::NotATag) {
     if (verdict == TLineVerdict::Keep || gedcom_line::IsBlankLine<Units>(read.gedcom)) return false;
-    kind = goneBelow_ >= 0 ? last_ : TFindingKind::NoGedcom;
+    // A line of GEDCOM's form whose tag no version knows holds text.
+    TGedcomLine unknown;
+    kind = goneBelow_ >= 0                                 ? last_
+           : ParseGedcomLine<Units>(read.gedcom, unknown) ? TFindingKind::FreeText
+                                                           : TFindingKind::NoGedcom;
     return true;
   }
   if (parts.level == 0) record_.assign(parts.xref);

@@ -266,9 +266,9 @@ void CheckWindowTest::findingsOfACorpusDefaultCopy() {
 
   QCOMPARE(seen.caption, "Controleren");
   QCOMPARE(seen.file, copy);
-  QCOMPARE(seen.summary, QStringList{"79 regels kunnen nog iemand prijsgeven: 3 naamdeel, 3 adres of contact, 32 vrije "
+  QCOMPARE(seen.summary, QStringList{"79 regels kunnen nog iemand prijsgeven: 3 naamdeel, 3 adres of contact, 55 vrije "
                                      "tekst, 1 bestandsnaam, 2 kenmerk, 10 exacte datum van iemand die nog kan leven, 5 "
-                                     "plaats van iemand die nog kan leven, 23 regel die geen GEDCOM is."});
+                                     "plaats van iemand die nog kan leven."});
   QCOMPARE(seen.findings.size(), 79);
   QCOMPARE(seen.findings.first(), "kopie.ged:6: adres of contact: 3 ADDR 360 W 4800 N");
   for (const char* line : {"kopie.ged:12: bestandsnaam: 1 FILE /Users/frizbog/Documents/workspace/gedcom4j/sample/"
