@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CodeUnits.h"
 
@@ -52,6 +53,11 @@ bool IsKeptDate(std::string_view value, TDateForms forms);
 // "10:04:11", "10:04 PM", "23:15:00.5 Z".
 template <class Units>
 bool IsTime(std::string_view value);
+
+// Every word with a letter that a date or time IsKeptDate or IsTime keeps
+// may hold, in capitals: the words of dates and days written as ordinals
+// ("9TH", "21STE").
+std::vector<std::string> WordsOfKeptDates();
 
 // What a date says of its years.
 struct TDateReading {

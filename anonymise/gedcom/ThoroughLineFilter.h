@@ -46,6 +46,15 @@ class TThoroughLineFilter {
   // file found; without them, every person and family.
   void ProtectOnly(TProtectedRecords records) { protected_ = std::move(records); }
 
+  // The pseudonyms written, or null, for the first reading that finds the
+  // words the copy keeps in clear (ClearWordReader.h); those words then get
+  // pseudonyms of no shape of theirs outside names. Without them, every
+  // pseudonym keeps its word's shape.
+  const TPseudonyms* Pseudonyms() const { return pseudonyms_ ? &*pseudonyms_ : nullptr; }
+  void KeepNoShapeOf(TClearWords words) {
+    if (pseudonyms_) pseudonyms_->KeepNoShapeOf(std::move(words));
+  }
+
   // mayHoldMarker is the default filter's hint; this filter reads every line.
   // Defined for the code units of CodeUnits.h.
   template <class Units>
@@ -60,7 +69,7 @@ class TThoroughLineFilter {
   template <class Units>
   TLineVerdict FilterGedcomLine(const TRead& read);
   template <class Units>
-  TLineVerdict KeepOrRebuild(const TRead& read, TMask mask);
+  TLineVerdict KeepOrRebuild(const TRead& read, TMask mask, TPseudonyms::TValue kind = TPseudonyms::TValue::Other);
   template <class Units>
   TLineVerdict KeepYearsOnly(const TRead& read);
   template <class Units>
@@ -70,11 +79,9 @@ class TThoroughLineFilter {
   template <class Units>
   TLineVerdict WriteMaskedContinuation(int level, std::string_view tag);
   template <class Units>
-  void ReadCharacterSet(std::string_view value);
-  template <class Units>
   void AppendAscii(std::string_view ascii);
   template <class Units>
-  void AppendMask(TMask mask, std::string_view value);
+  void AppendMask(TMask mask, std::string_view value, TPseudonyms::TValue kind);
   template <class Units>
   void AppendLevel(int level);
   template <class Units>
@@ -84,8 +91,7 @@ class TThoroughLineFilter {
   std::string rewritten_;
   TKey identifierKey_;
   std::optional<TPseudonyms> pseudonyms_;
-  TTextEncoding encoding_ = TTextEncoding::Unknown;
-  bool encodingMarked_ = false;  // by a byte order mark, which the CHAR line cannot overrule
+  TFileEncoding encoding_;
   TProtectedRecords protected_;
   bool protecting_ = false;  // the record is a protected person's or family's
   std::string years_;        // a protected date, with its years only, in ASCII

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "ByteSource.h"
+#include "ClearWordReader.h"
 #include "GedcomLineFilter.h"
 #include "LineReader.h"
 #include "LivingSurveyReader.h"
@@ -162,29 +163,37 @@ TRunResult AnonymiseStream(IByteSource& input, Output& output, IRunProgress& pro
 }
 
 // The first reading of a thorough run: what each record shows of who may
-// be alive, by the run's year.
-inline TProtectedRecords SurveyLivingPeople(IByteSource& input, int runYear) {
+// be alive, by the run's year, and the words the copy keeps in clear.
+inline TProtectedRecords SurveyLivingPeople(IByteSource& input, int runYear, TClearWordReader& clearWords) {
   TLivingSurvey survey(runYear);
   TLivingSurveyReader reading(survey);
   WithUnitsOf(input, [&]<class Units>(std::string_view alreadyRead) {
     TLineReader<Units> reader(input, alreadyRead, TThoroughLineFilter::kLineEnds);
     TNextLine line;
+    auto read = [&](std::string_view text) {
+      reading.ReadLine<Units>(text);
+      clearWords.ReadLine<Units>(text);
+    };
     for (;;) {
-      reader.TakeBufferedLines([&](const TLine& buffered) { reading.ReadLine<Units>(buffered.text); });
+      reader.TakeBufferedLines([&](const TLine& buffered) { read(buffered.text); });
       if (!reader.Next(line)) break;
-      reading.ReadLine<Units>(line.text);
+      read(line.text);
     }
   });
   return survey.Finish();
 }
 
 // The thorough run: a first reading finds the people who may be alive and
-// their families, wherever in the file they stand, and the second writes
-// the copy with filter, which protects them. Progress shows the second only.
+// their families, wherever in the file they stand, and the words the copy
+// keeps in clear, and the second writes the copy with filter, which
+// protects them and gives those words pseudonyms of no shape of theirs.
+// Progress shows the second only.
 template <class Output>
 TRunResult AnonymiseThoroughly(IRereadableSource& input, Output& output, IRunProgress& progress,
                                TThoroughLineFilter filter, int runYear) {
-  filter.ProtectOnly(SurveyLivingPeople(input, runYear));
+  TClearWordReader clearWords(filter.Pseudonyms());
+  filter.ProtectOnly(SurveyLivingPeople(input, runYear, clearWords));
+  filter.KeepNoShapeOf(clearWords.Finish());
   input.Rewind();
   return AnonymiseStream(input, output, progress, std::move(filter));
 }

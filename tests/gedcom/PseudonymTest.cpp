@@ -92,7 +92,10 @@ char LetterShape(char32_t c) {
   if (c == 0x4C0) return 'R';
   if (c == 0x4CF) return 'r';
   if (c >= 0x4C1 && c <= 0x4CE) return c % 2 == 1 ? 'R' : 'r';
-  if ((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4FF)) return c % 2 == 0 ? 'R' : 'r';
+  if ((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x52F)) return c % 2 == 0 ? 'R' : 'r';
+  // Latin Extended Additional: Vietnamese, Welsh, Yoruba.
+  if ((c >= 0x1E96 && c <= 0x1E9D) || c == 0x1E9F) return 'a';
+  if (c >= 0x1E00 && c <= 0x1EFF) return c % 2 == 0 ? 'A' : 'a';
   return 0;
 }
 
@@ -211,6 +214,13 @@ std::string ByteRange(int first, int last) {
   return bytes;
 }
 
+// Bytes with a blank between each two, so that each stands alone.
+std::string Spaced(std::string_view bytes) {
+  std::string spaced;
+  for (const char c : bytes) spaced += spaced.empty() ? std::string(1, c) : std::string{' ', c};
+  return spaced;
+}
+
 // Windows-1252's bytes beyond ASCII but 0x81, 0x8D, 0x8F, 0x90 and 0x9D,
 // which stand for nothing.
 const std::string kAnsiAssigned =
@@ -280,14 +290,37 @@ INSTANTIATE_TEST_SUITE_P(
                    File("UTF-8", "1 NAME ÀàĲĳƠơƒ ªº µ Άάΐ Σσς ЀЏЖжѐџѠѡҊҋӀӁӂӏӐӑӾӿҐґ"), "1 NAME ",
                    "ÀàĲĳƠơƒ ªº µ Άάΐ Σσς ЀЏЖжѐџѠѡҊҋӀӁӂӏӐӑӾӿҐґ", ShapeUtf8,
                    ShapeUtf8("ÀàĲĳƠơƒ ªº µ Άάΐ Σσς ЀЏЖжѐџѠѡҊҋӀӁӂӏӐӑӾӿҐґ")},
-        TShapeCase{"EveryByteOfIbmPc", File("IBMPC", "1 NAME " + ByteRange(0x80, 0xFF)), "1 NAME ",
-                   ByteRange(0x80, 0xFF), ShapeIbmPc, ShapeIbmPc(ByteRange(0x80, 0xFF))},
-        TShapeCase{"EveryAssignedByteOfAnsi", File("ANSI", "1 NAME " + kAnsiAssigned), "1 NAME ", kAnsiAssigned,
-                   ShapeAnsi, ShapeAnsi(kAnsiAssigned)},
+        TShapeCase{"EveryByteOfIbmPc", File("IBMPC", "1 NAME " + Spaced(ByteRange(0x80, 0xFF))), "1 NAME ",
+                   Spaced(ByteRange(0x80, 0xFF)), ShapeIbmPc, ShapeIbmPc(Spaced(ByteRange(0x80, 0xFF)))},
+        TShapeCase{"EveryAssignedByteOfAnsi", File("ANSI", "1 NAME " + Spaced(kAnsiAssigned)), "1 NAME ",
+                   Spaced(kAnsiAssigned), ShapeAnsi, ShapeAnsi(Spaced(kAnsiAssigned))},
         TShapeCase{"AnUnassignedByteOfAnsiIsMasked", File("ANSI", "1 NAME Ab\x81\x8D\x8F\x90\x9D"), "1 NAME ",
                    "Ab\x81\x8D\x8F\x90\x9D", ShapeAnsi, "Vc*****"},
-        TShapeCase{"EveryAssignedByteOfAnsel", File("ANSEL", "1 NAME " + kAnselAssigned), "1 NAME ", kAnselAssigned,
-                   ShapeAnsel, ShapeAnsel(kAnselAssigned)}),
+        TShapeCase{"EveryAssignedByteOfAnsel", File("ANSEL", "1 NAME " + Spaced(kAnselAssigned)), "1 NAME ",
+                   Spaced(kAnselAssigned), ShapeAnsel, ShapeAnsel(Spaced(kAnselAssigned))},
+        TShapeCase{"VietnameseInUtf8", File("UTF-8", "1 NAME Nguyễn Thị /Hầu/"), "1 NAME ", "Nguyễn Thị /Hầu/",
+                   ShapeUtf8, "Ccvvac Cca /Cav/"},
+        // A CHAR line that names another encoding than the file's: a value
+        // that is UTF-8 is read as UTF-8, and in a single-byte encoding a
+        // symbol inside a word is a letter of another code page.
+        TShapeCase{"Utf8UnderAnsi", File("ANSI", "1 NAME Иван /Смирнов/"), "1 NAME ", "Иван /Смирнов/", ShapeUtf8,
+                   "Rrrr /Rrrrrrr/"},
+        TShapeCase{"Utf8UnderIbmPc", File("IBMPC", "1 NAME Łukasz /Wałęsa/"), "1 NAME ", "Łukasz /Wałęsa/",
+                   ShapeUtf8, "Avcvcc /Cvaacv/"},
+        TShapeCase{"Utf8UnderAnsel", File("ANSEL", "1 NAME Dąbrowski"), "1 NAME ", "Dąbrowski", ShapeUtf8,
+                   "Caccvcccv"},
+        TShapeCase{"Utf8UnderAscii", File("ASCII", "1 NAME José /Núñez/"), "1 NAME ", "José /Núñez/", ShapeUtf8,
+                   "Cvca /Caavc/"},
+        TShapeCase{"Windows1250UnderAnsi", File("ANSI", "1 NAME \xA3ukasz /Wa\xB3\xEAsa-D\xB9" "browski/"), "1 NAME ",
+                   "\xA3ukasz /Wa\xB3\xEAsa-D\xB9" "browski/", ShapeAnsi, "avcvcc /Cvaacv-Caccvcccv/"},
+        TShapeCase{"Windows1251UnderAnsi", File("ANSI", "1 NAME \xA8\xEB\xEA\xE8\xED /\xAF\xE2\xE0\xED\xEE\xE2/"),
+                   "1 NAME ", "\xA8\xEB\xEA\xE8\xED /\xAF\xE2\xE0\xED\xEE\xE2/", ShapeAnsi, "aaaaa /aaaaaa/"},
+        TShapeCase{"Windows1253UnderAnsi", File("ANSI", "1 NAME \xD7\xF1\xDE\xF3\xF4\xEF\xF2"), "1 NAME ",
+                   "\xD7\xF1\xDE\xF3\xF4\xEF\xF2", ShapeAnsi, "aaAaaaa"},
+        TShapeCase{"Windows1252UnderAnsel", File("ANSEL", "1 NAME \xC0ngel /Andr\xE9/"), "1 NAME ",
+                   "\xC0ngel /Andr\xE9/", ShapeAnsel, "accvc /Vccc*/"},
+        TShapeCase{"SymbolsTouchingNoLetterStay", File("ANSI", "1 NAME Jan \xB3 \xA3 5\x80 \xAB\x92\xBB"), "1 NAME ",
+                   "Jan \xB3 \xA3 5\x80 \xAB\x92\xBB", ShapeAnsi, "Cvc \xB3 \xA3 d\x80 \xAB\x92\xBB"}),
     [](const testing::TestParamInfo<TShapeCase>& param) { return param.param.name; });
 
 std::string SwappedBytes(std::string bytes) {
