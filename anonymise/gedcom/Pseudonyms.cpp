@@ -126,6 +126,7 @@ void PutPseudonym(const TChar& ch, TTextEncoding encoding, TSequence& sequence, 
     case TKind::Consonant:
     case TKind::Digit:
     case TKind::Kept:
+    case TKind::Space:
     case TKind::Unclassed:
       return;
   }
@@ -320,7 +321,8 @@ QUILLMASK_NEVER_INLINE TPiece OtherPieceAt(const TSipHashKey& key, TUnitView<Uni
   }
   if (end == at) {
     const TChar ch = CharAt(units, at, encoding);
-    return {.kind = ch.kind == TKind::Kept ? TPieceKind::Kept : TPieceKind::Unclassed, .end = at + ch.units};
+    const bool stays = ch.kind == TKind::Kept || ch.kind == TKind::Space;
+    return {.kind = stays ? TPieceKind::Kept : TPieceKind::Unclassed, .end = at + ch.units};
   }
   return {.kind = TPieceKind::Word,
           .end = end,

@@ -115,6 +115,7 @@ constexpr bool IsMarkOrDigit(TGroup group) { return group >= TGroup::CombiningMa
 
 enum class TKind : std::uint8_t {
   Kept,       // stays as it is: blanks, punctuation, symbols, controls
+  Space,      // stays, and is no letter of any code page: the no-break space, the soft hyphen
   Unclassed,  // becomes "*"
   Vowel,
   Consonant,
@@ -124,7 +125,7 @@ enum class TKind : std::uint8_t {
   Unread,     // a symbol of a single-byte encoding inside a word: a letter of another code page
 };
 
-inline bool IsWordKind(TKind kind) { return kind != TKind::Kept && kind != TKind::Unclassed; }
+inline bool IsWordKind(TKind kind) { return kind != TKind::Kept && kind != TKind::Space && kind != TKind::Unclassed; }
 
 struct TChar {
   std::size_t units = 1;

@@ -320,7 +320,10 @@ INSTANTIATE_TEST_SUITE_P(
         TShapeCase{"Windows1252UnderAnsel", File("ANSEL", "1 NAME \xC0ngel /Andr\xE9/"), "1 NAME ",
                    "\xC0ngel /Andr\xE9/", ShapeAnsel, "accvc /Vccc*/"},
         TShapeCase{"SymbolsTouchingNoLetterStay", File("ANSI", "1 NAME Jan \xB3 \xA3 5\x80 \xAB\x92\xBB"), "1 NAME ",
-                   "Jan \xB3 \xA3 5\x80 \xAB\x92\xBB", ShapeAnsi, "Cvc \xB3 \xA3 d\x80 \xAB\x92\xBB"}),
+                   "Jan \xB3 \xA3 5\x80 \xAB\x92\xBB", ShapeAnsi, "Cvc \xB3 \xA3 d\x80 \xAB\x92\xBB"},
+        // A no-break space and a soft hyphen are no letter in any code page.
+        TShapeCase{"NoBreakSpaceAndSoftHyphenStayBetweenLetters", File("ANSI", "1 NAME Jan\xA0Piet\xAD" "er"), "1 NAME ",
+                   "Jan\xA0Piet\xAD" "er", ShapeAnsi, "Cvc\xA0" "Cvvc\xAD" "vc"}),
     [](const testing::TestParamInfo<TShapeCase>& param) { return param.param.name; });
 
 std::string SwappedBytes(std::string bytes) {
