@@ -28,7 +28,8 @@ namespace clear_words {
 // Whether the values that rule keeps on a line of this level hold words of
 // the file's own: places and their parts' names, the header's program and
 // format, an extension tag's address, ages, languages, media types and
-// coordinates as the file writes them.
+// coordinates as the file writes them. Every rule is named, so that a new
+// one is placed here.
 constexpr bool KeepsWordsOfItsOwn(TTagRule rule, int level) {
   switch (rule) {
     case TTagRule::Place:
@@ -42,8 +43,34 @@ constexpr bool KeepsWordsOfItsOwn(TTagRule rule, int level) {
     case TTagRule::Coordinate: return true;
     case TTagRule::Citation: return level == 1;
     case TTagRule::PersonalName: return level == 2;
-    default: return false;
+    // Never kept, or kept only as a record's name or a number.
+    case TTagRule::NotATag:
+    case TTagRule::Text:
+    case TTagRule::Name:
+    case TTagRule::Alias:
+    case TTagRule::Continuation:
+    case TTagRule::Note:
+    case TTagRule::Pointer:
+    case TTagRule::Count:
+    case TTagRule::Size:
+    case TTagRule::Quality:
+    // Kept with GEDCOM's own words only, which WordsOfKeptDates
+    // (GedcomDates.h) and WordsOfKeptLists (MaskRules.h) name.
+    case TTagRule::Date:
+    case TTagRule::Time:
+    case TTagRule::Sex:
+    case TTagRule::Event:
+    case TTagRule::EventList:
+    case TTagRule::Adoption:
+    case TTagRule::Pedigree:
+    case TTagRule::Status:
+    case TTagRule::Restriction:
+    case TTagRule::Medium:
+    case TTagRule::Role:
+    case TTagRule::Kind:
+    case TTagRule::ProgramsOwn: return false;
   }
+  return false;
 }
 
 // The first two letters, in any case, of the tags of the table whose

@@ -216,7 +216,6 @@ std::size_t PlainWordEnd(std::string_view value, TUnitView<Units> units, std::si
   return at;
 }
 
-
 // What starts at a unit of a value that is no plain sign: a word of plain
 // letters and digits alone, any other word, or a character that is no part
 // of one and stays or becomes "*".
@@ -225,8 +224,8 @@ enum class TPieceKind : std::uint8_t { PlainWord, Word, Kept, Unclassed };
 struct TPiece {
   TPieceKind kind;
   std::size_t end;
-  // A Word's keyed hash, when asked for, and its TWordHash; a PlainWord's
-  // are PlainWordHash's and PlainWordHashOf's.
+  // A Word's keyed hash and its TWordHash, as asked for; a PlainWord's are
+  // PlainWordHash's and PlainWordHashOf's.
   std::uint64_t hash = 0, wordHash = 0;
   bool letter = false;  // a Word holds a letter
 };
@@ -248,7 +247,7 @@ std::uint64_t PlainWordHash(const TSipHashKey& key, std::string_view value, TUni
 
 // Its TWordHash, by which it is found among the clear words.
 template <class Units>
-std::uint64_t PlainWordHashOf(std::string_view value, TUnitView<Units> units, std::size_t at, std::size_t end) {
+QUILLMASK_ALWAYS_INLINE inline std::uint64_t PlainWordHashOf(std::string_view value, TUnitView<Units> units, std::size_t at, std::size_t end) {
   if constexpr (Units::kWidth == 1) {
     return TWordHash::Of(value.substr(at), end - at, 0x20);
   } else {
@@ -258,15 +257,19 @@ std::uint64_t PlainWordHashOf(std::string_view value, TUnitView<Units> units, st
   }
 }
 
-// A word's folded bytes, hashed with the key when Keyed, and without.
-template <bool Keyed>
+// What a word's hashes are asked for: its pseudonym's, its TWordHash (to
+// find it among the clear words), or both.
+enum class THashes : std::uint8_t { Keyed, Unkeyed, Both };
+
+// A word's folded bytes, hashed as asked.
+template <THashes Hashes>
 struct TFoldedHashes {
   TSipHashStream keyed;
   TWordHash unkeyed;
 
   void operator+=(char32_t nextByte) {
-    if constexpr (Keyed) keyed += nextByte;
-    unkeyed += nextByte;
+    if constexpr (Hashes != THashes::Unkeyed) keyed += nextByte;
+    if constexpr (Hashes != THashes::Keyed) unkeyed += nextByte;
   }
 };
 
@@ -285,10 +288,10 @@ constexpr TChar Unread(char32_t unit) { return {.kind = TKind::Unread, .small = 
 // digits alone. A run of symbols of a single-byte encoding that touches a
 // letter, with no blank between, is part of the word; a run that does not
 // stays as a whole.
-template <bool Keyed, class Units>
+template <THashes Hashes, class Units>
 QUILLMASK_NEVER_INLINE TPiece OtherPieceAt(const TSipHashKey& key, TUnitView<Units> units, std::size_t at,
                                            TTextEncoding encoding) {
-  TFoldedHashes<Keyed> folded{TSipHashStream(key), {}};
+  TFoldedHashes<Hashes> folded{TSipHashStream(key), {}};
   const bool symbolsMayJoin = HasSymbolsBeyondAscii(encoding);
   std::size_t end = at, joinedUpTo = at;
   bool afterLetter = false, letter = false;
@@ -326,18 +329,18 @@ QUILLMASK_NEVER_INLINE TPiece OtherPieceAt(const TSipHashKey& key, TUnitView<Uni
   }
   return {.kind = TPieceKind::Word,
           .end = end,
-          .hash = Keyed ? folded.keyed.Finish() : 0,
-          .wordHash = folded.unkeyed.Finish(),
+          .hash = Hashes != THashes::Unkeyed ? folded.keyed.Finish() : 0,
+          .wordHash = Hashes != THashes::Keyed ? folded.unkeyed.Finish() : 0,
           .letter = letter};
 }
 
 // The piece of value that starts at unit at, which is no plain sign.
-template <bool Keyed, class Units>
+template <THashes Hashes, class Units>
 QUILLMASK_ALWAYS_INLINE inline TPiece PieceAt(const TSipHashKey& key, std::string_view value, TUnitView<Units> units,
                                               std::size_t at, TTextEncoding encoding) {
   const std::size_t end = PlainWordEnd(value, units, at);
   if (end > at && (end == units.size() || units[end] < 128)) return {.kind = TPieceKind::PlainWord, .end = end};
-  return OtherPieceAt<Keyed>(key, units, at, encoding);
+  return OtherPieceAt<Hashes>(key, units, at, encoding);
 }
 
 // A character of the word from at to end, which PieceAt found.
@@ -398,6 +401,15 @@ void PutShapeless(TUnitView<Units> units, std::size_t at, std::size_t end, TText
   std::size_t characters = 0, letters = 0, capitals = 0;
   TChar first;
   for (std::size_t i = at; i < end; ++characters) {
+    if (const char32_t unit = units[i]; unit < 128) {
+      // A plain letter's pick is 0 to 3, its lowest bit its case; a digit's 4.
+      if (const std::uint8_t shape = kPlainShapes[unit]; shape < 4) {
+        if (letters++ == 0) first = {.kind = TKind::Vowel, .capital = (shape & 1) != 0};
+        capitals += shape & 1;
+      }
+      ++i;
+      continue;
+    }
     const TChar ch = WordCharAt(units, i, encoding);
     if (IsLetter(ch)) {
       if (letters++ == 0) first = ch;
@@ -445,7 +457,8 @@ void TPseudonyms::Append(std::string_view value, TTextEncoding declared, TValue 
       writer.Copy(value, at++, 1);
       continue;
     }
-    const TPiece piece = PieceAt<true>(key_, value, units, at, encoding);
+    const TPiece piece = shapesKept ? PieceAt<THashes::Keyed>(key_, value, units, at, encoding)
+                                    : PieceAt<THashes::Both>(key_, value, units, at, encoding);
     switch (piece.kind) {
       case TPieceKind::Kept: writer.Copy(value, at, piece.end - at); break;
       case TPieceKind::Unclassed: writer += '*'; break;
@@ -484,7 +497,7 @@ void TPseudonyms::NoteClearWords(std::string_view value, TTextEncoding declared,
       ++at;
       continue;
     }
-    const TPiece piece = PieceAt<false>(key_, value, units, at, encoding);
+    const TPiece piece = PieceAt<THashes::Unkeyed>(key_, value, units, at, encoding);
     if (piece.kind == TPieceKind::Word && piece.letter) words.Add(piece.wordHash);
     if (piece.kind == TPieceKind::PlainWord) {
       bool letter = false;
