@@ -42,7 +42,9 @@ TClearWordReader::TClearWordReader(const TPseudonyms* pseudonyms) : pseudonyms_(
 }
 
 // The encoding is the copy's: a byte order mark, or the CHAR line of level
-// 1 (GEDCOM's only one is the header's).
+// 1 (GEDCOM's only one is the header's). A value before any, which the copy
+// reads in the encoding the first CHAR line names, is noted as each
+// single-byte encoding reads it.
 template <class Units>
 void TClearWordReader::ReadInFull(std::string_view line) {
   firstLine_ = false;
@@ -51,7 +53,12 @@ void TClearWordReader::ReadInFull(std::string_view line) {
   if (Units::kWidth == 1 && read.mark > 0) encoding_.NoteByteOrderMark();
   if (read.rule == TTagRule::NotATag) return;
   const TGedcomLine& parts = read.parts;
-  if (parts.level == 1 && parts.packedTag == kChar) encoding_.NoteCharacterSet<Units>(parts.value);
+  if (parts.level == 1 && parts.packedTag == kChar) {
+    const bool first = !encoding_.Declared();
+    encoding_.NoteCharacterSet<Units>(parts.value);
+    if (first) firstDeclared_ = encoding_.Of<Units>();
+    recent_.fill({});  // values are read anew
+  }
   if (parts.value.empty() || !clear_words::KeepsWordsOfItsOwn(read.rule, parts.level) ||
       MaskAlone<Units>(read.rule, parts.level, parts.value) != TMask::None ||
       value_shapes::IsPointerValue<Units>(parts.value)) {
@@ -60,7 +67,14 @@ void TClearWordReader::ReadInFull(std::string_view line) {
   std::string& recent = recent_[TWordHash::Of(parts.value, parts.value.size(), 0) % recent_.size()];
   if (recent == parts.value) return;
   recent.assign(parts.value);
-  pseudonyms_->NoteClearWords<Units>(parts.value, encoding_.Of<Units>(), words_);
+  if (Units::kWidth == 1 && !encoding_.Declared()) {
+    for (const TTextEncoding encoding :
+         {TTextEncoding::Ascii, TTextEncoding::Ansi, TTextEncoding::IbmPc, TTextEncoding::Ansel}) {
+      pseudonyms_->NoteClearWords<Units>(parts.value, encoding, words_);
+    }
+  } else {
+    pseudonyms_->NoteClearWords<Units>(parts.value, encoding_.Of<Units>(), words_);
+  }
 }
 
 template void TClearWordReader::ReadInFull<TByteUnits>(std::string_view);

@@ -142,6 +142,9 @@ class TClearWordReader {
 
   // The words found; the reading is done with.
   TClearWords Finish() { return std::move(words_); }
+  // The encoding the file's first CHAR line of level 1 names, in which the
+  // values before it are read too (Unknown without one).
+  TTextEncoding FirstDeclared() const { return firstDeclared_; }
 
  private:
   template <class Units>
@@ -151,6 +154,7 @@ class TClearWordReader {
   TOpenLines lines_;       // for reading a line only
   bool firstLine_ = true;  // which alone may hold the file's byte order mark
   TFileEncoding encoding_;
+  TTextEncoding firstDeclared_ = TTextEncoding::Unknown;
   // Values whose words were noted last, by a hash of their units: a place
   // is most often one named before.
   std::array<std::string, 64> recent_;

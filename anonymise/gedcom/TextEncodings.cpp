@@ -475,6 +475,7 @@ TTextEncoding EncodingNamed(std::string_view value) {
 
 template <class Units>
 void TFileEncoding::NoteCharacterSet(std::string_view value) {
+  declared_ = true;
   if (marked_) return;
   const TUnitView<Units> units(value);
   std::string name;

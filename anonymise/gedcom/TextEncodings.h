@@ -36,20 +36,27 @@ class TFileEncoding {
  public:
   void NoteByteOrderMark() {
     encoding_ = TTextEncoding::Utf8;
-    marked_ = true;
+    marked_ = declared_ = true;
   }
   // The header's CHAR value, in the file's code units (CodeUnits.h); a byte
   // order mark overrules it.
   template <class Units>
   void NoteCharacterSet(std::string_view value);
+  // The encoding that a first reading found the header's CHAR line to name,
+  // for the values before that line too.
+  void DeclareAhead(TTextEncoding declared) { encoding_ = declared; }
+
   template <class Units>
   TTextEncoding Of() const {
     return Units::kWidth == 2 ? TTextEncoding::Utf16 : encoding_;
   }
+  // Whether a byte order mark or a CHAR line said it yet.
+  bool Declared() const { return declared_; }
 
  private:
   TTextEncoding encoding_ = TTextEncoding::Unknown;
   bool marked_ = false;
+  bool declared_ = false;
 };
 
 namespace text_encodings {

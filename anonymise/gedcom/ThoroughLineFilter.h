@@ -47,12 +47,16 @@ class TThoroughLineFilter {
   void ProtectOnly(TProtectedRecords records) { protected_ = std::move(records); }
 
   // The pseudonyms written, or null, for the first reading that finds the
-  // words the copy keeps in clear (ClearWordReader.h); those words then get
-  // pseudonyms of no shape of theirs outside names. Without them, every
-  // pseudonym keeps its word's shape.
+  // words the copy keeps in clear (ClearWordReader.h), and what it found:
+  // those words, which then get pseudonyms of no shape of theirs outside
+  // names, and the encoding the header's first CHAR line names, in which
+  // the values before that line are written too. Without them, every
+  // pseudonym keeps its word's shape, and a value before the CHAR line is
+  // read as no encoding names it.
   const TPseudonyms* Pseudonyms() const { return pseudonyms_ ? &*pseudonyms_ : nullptr; }
-  void KeepNoShapeOf(TClearWords words) {
+  void UseFirstReading(TClearWords words, TTextEncoding declared) {
     if (pseudonyms_) pseudonyms_->KeepNoShapeOf(std::move(words));
+    encoding_.DeclareAhead(declared);
   }
 
   // mayHoldMarker is the default filter's hint; this filter reads every line.

@@ -193,7 +193,7 @@ TRunResult AnonymiseThoroughly(IRereadableSource& input, Output& output, IRunPro
                                TThoroughLineFilter filter, int runYear) {
   TClearWordReader clearWords(filter.Pseudonyms());
   filter.ProtectOnly(SurveyLivingPeople(input, runYear, clearWords));
-  filter.KeepNoShapeOf(clearWords.Finish());
+  filter.UseFirstReading(clearWords.Finish(), clearWords.FirstDeclared());
   input.Rewind();
   return AnonymiseStream(input, output, progress, std::move(filter));
 }

@@ -501,6 +501,19 @@ TEST(PseudonymsOfTheLiving, KeepNoShapeOfAnyWordTheCopyKeepsInClear) {
   }
 }
 
+// The header's CHAR line names the encoding of the values before it too:
+// ANSEL's copyright sign stays, and its letters are placed.
+TEST(PseudonymShape, TheCharLineNamesTheEncodingOfTheValuesBeforeIt) {
+  const std::string input =
+      "0 HEAD\r\n1 COPR \xC3 1997 H. Eichm\xE8" "ann\r\n1 CHAR ANSEL\r\n0 @I1@ INDI\r\n1 NAME \xA1ukasz\r\n0 TRLR\r\n";
+  for (const auto& key : {kKey, kOtherKey}) {
+    const std::string copy = PseudonymisedThoroughly(input, key);
+    const std::string copyright = ValueAfter(copy, "1 COPR ");
+    EXPECT_EQ(ShapeAnsel(copyright), "\xC3 dddd C. Vvcccacc") << copyright;
+    EXPECT_EQ(ShapeAnsel(ValueAfter(copy, "1 NAME ")), "Avcvcc");
+  }
+}
+
 // Every letter block the README names gives letters of its own script,
 // each in as many bytes or units, in UTF-8 and in UTF-16; none becomes "*".
 TEST(PseudonymShape, EveryLetterBlockGivesLettersOfItsOwnScript) {
