@@ -702,4 +702,36 @@ TEST(PseudonymCorpus, CopiesDifferFromTheAsteriskCopyInTheMaskedValuesOnly) {
   }
 }
 
+// The first reading passes most lines over by their level and tag's first
+// letters: none whose value the full reading would take words from.
+TEST(PseudonymCorpus, TheQuickReadingOfClearWordsPassesOverNoLineTheFullReadingTakes) {
+  if (!std::filesystem::is_directory(QUILLMASK_CORPUS_DIR)) GTEST_SKIP() << "no corpus at " << QUILLMASK_CORPUS_DIR;
+  std::size_t taken = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(QUILLMASK_CORPUS_DIR)) {
+    if (!entry.is_regular_file() || entry.path().extension() == ".md") continue;
+    SCOPED_TRACE(entry.path().string());
+    const std::string input = ReadFile(entry.path().string());
+    TStringSource source(input);
+    WithUnitsOf(source, [&]<class Units>(std::string_view alreadyRead) {
+      TLineReader<Units> reader(source, alreadyRead, TThoroughLineFilter::kLineEnds);
+      auto check = [&](std::string_view line) {
+        TOpenLines lines;
+        TOpenLines::TRead read;
+        lines.Read<Units>(line, read);
+        if (read.rule == TTagRule::NotATag || read.parts.value.empty()) return;
+        if (!clear_words::KeepsWordsOfItsOwn(read.rule, read.parts.level)) return;
+        ++taken;
+        EXPECT_TRUE(clear_words::MayHoldOwnWords<Units>(line)) << NarrowOutput(input, std::string(line));
+      };
+      TNextLine line;
+      for (;;) {
+        reader.TakeBufferedLines([&](const TLine& buffered) { check(buffered.text); });
+        if (!reader.Next(line)) break;
+        check(line.text);
+      }
+    });
+  }
+  EXPECT_GT(taken, 0U);
+}
+
 }  // namespace
