@@ -6,8 +6,8 @@
 //   - masked places: each masked place of the pseudonym copy is paired with
 //     the copy's clear places of its shape; it is read back when its own
 //     place is among them, and paired alone when there is one;
-//   - name words: the words of names whose pseudonym the places paired alone
-//     decode, word for word;
+//   - name words: the words of names whose pseudonym the places read back
+//     and paired alone decode, word for word;
 //   - masked parts: each part between commas, with a letter, of every masked
 //     value outside names is read back when it has the shape of its own
 //     part and that part is a part of a clear value of the copy.
@@ -128,8 +128,11 @@ function attack(file) {
     if (candidates.has(original)) result.readBack++;
     if (candidates.size !== 1) continue;
     result.alone++;
-    const from = wordsOf(value), to = wordsOf([...candidates][0]);
-    if (from.length === to.length) from.forEach((word, k) => decoded.set(word.toLowerCase(), to[k]));
+    // A pairing that is wrong decodes nothing.
+    const from = wordsOf(value), to = wordsOf(original || '');
+    if (candidates.has(original) && from.length === to.length) {
+      from.forEach((word, k) => decoded.set(word.toLowerCase(), to[k]));
+    }
   }
   const nameWords = new Set(names.flatMap(wordsOf).map((word) => word.toLowerCase()).filter((word) => decoded.has(word)));
   result.nameWords = nameWords.size;
