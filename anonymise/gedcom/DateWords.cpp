@@ -113,6 +113,12 @@ TDateWord DateWordOf(TUnitView<Units> word) {
   return found != kTable.end() && found->packed == packed ? found->word : TDateWord{};
 }
 
+std::vector<std::pair<std::string, std::uint32_t>> TableWords() {
+  std::vector<std::pair<std::string, std::uint32_t>> words;
+  for (const TPackedEntry& entry : kTable) words.emplace_back(word_lists::UnpackedWord(entry.packed), entry.word.classes);
+  return words;
+}
+
 template TDateWord DateWordOf<TByteUnits>(TUnitView<TByteUnits>);
 template TDateWord DateWordOf<TUtf16Units<false>>(TUnitView<TUtf16Units<false>>);
 template TDateWord DateWordOf<TUtf16Units<true>>(TUnitView<TUtf16Units<true>>);

@@ -6,6 +6,9 @@
 // them.
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "UnitView.h"
 
@@ -59,5 +62,8 @@ struct TDateWord {
 // What word is, by the table.
 template <class Units>
 TDateWord DateWordOf(TUnitView<Units> word);
+
+// Every word of the table, in capitals, with its classes.
+std::vector<std::pair<std::string, std::uint32_t>> TableWords();
 
 }  // namespace date_words

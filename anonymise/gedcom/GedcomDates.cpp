@@ -350,6 +350,20 @@ TDateReading ReadGedcomDate(std::string_view value, std::string* yearOnly) {
   return ReadCommonDate(TUnitView<Units>(value), yearOnly);
 }
 
+// The ordinals as IsOrdinal reads them: one or two digits and a suffix.
+std::vector<std::string> WordsOfKeptDates() {
+  std::vector<std::string> words;
+  for (const auto& [word, classes] : date_words::TableWords()) {
+    words.push_back(word);
+    if (!(classes & date_words::kOrdinalSuffix)) continue;
+    for (const char* digits = "0123456789"; const char first : std::string_view(digits, 10)) {
+      words.push_back(first + word);
+      for (const char second : std::string_view(digits, 10)) words.push_back(std::string{first, second} + word);
+    }
+  }
+  return words;
+}
+
 // The date before a program's time and zone: its words those of GEDCOM's
 // dates, read by the grammar; after it a clock time, and a zone after that,
 // at most.

@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CodeUnits.h"
 
@@ -56,6 +57,11 @@ std::size_t KeptDateBeforePhrase(std::string_view value);
 // "10:04:11", "10:04 PM", "23:15:00.5 Z".
 template <class Units>
 bool IsTime(std::string_view value);
+
+// Every word with a letter that a date or time IsKeptDate or IsTime keeps
+// may hold, in capitals: the words of dates and days written as ordinals
+// ("9TH", "21STE").
+std::vector<std::string> WordsOfKeptDates();
 
 // What a date says of its years.
 struct TDateReading {

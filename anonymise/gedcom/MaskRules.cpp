@@ -162,6 +162,25 @@ TMask MaskAlone(TTagRule rule, int level, std::string_view value) {
   return MaskOf<Units>(rule, level, value, mask_rules::MostKeepingParent(level));
 }
 
+std::vector<std::string> WordsOfKeptLists() {
+  using namespace mask_rules;
+  std::vector<std::string> words{"Y", "N", "M", "F", "U", "X"};
+  auto add = [&](const auto& list) {
+    for (const word_lists::TPackedWord& word : list.words) words.push_back(word_lists::UnpackedWord(word));
+  };
+  add(kAdoptions);
+  add(kPedigrees);
+  add(kStatuses);
+  add(kRestrictions);
+  add(kQualities);
+  add(kMedia);
+  add(kRoles);
+  add(kNameTypes);
+  add(kVariantMethods);
+  add(kEvents);
+  return words;
+}
+
 template TMask MaskOf<TByteUnits>(TTagRule, int, std::string_view, TOpen);
 template TMask MaskOf<TUtf16Units<false>>(TTagRule, int, std::string_view, TOpen);
 template TMask MaskOf<TUtf16Units<true>>(TTagRule, int, std::string_view, TOpen);

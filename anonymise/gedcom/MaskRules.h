@@ -6,7 +6,9 @@
 // knowing the lines above; the default run's count asks MaskAlone, for a
 // line wherever it stands (MaskedValueCount.h).
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "CodeUnits.h"
 #include "GedcomLine.h"
@@ -35,3 +37,7 @@ TMask MaskOf(TTagRule rule, int level, std::string_view value, TOpen parent);
 // The mask a value gets wherever a line of this level stands.
 template <class Units>
 TMask MaskAlone(TTagRule rule, int level, std::string_view value);
+
+// Every word that a value a rule keeps by a list of GEDCOM's words may
+// hold, in capitals: the lists' words, the flags Y and N, and the sexes.
+std::vector<std::string> WordsOfKeptLists();

@@ -1,6 +1,5 @@
 #include "ThoroughLineFilter.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "CodeUnits.h"
@@ -34,10 +33,7 @@ TLineVerdict TThoroughLineFilter::FilterLine(std::string_view line, bool) {
   }
   TRead& read = read_;
   lines_.Read<Units>(line, read);
-  if (Units::kWidth == 1 && read.mark > 0) {
-    encoding_ = TTextEncoding::Utf8;
-    encodingMarked_ = true;
-  }
+  if (Units::kWidth == 1 && read.mark > 0) encoding_.NoteByteOrderMark();
   TLineVerdict verdict;
   if (read.rule != TTagRule::NotATag) {
     verdict = FilterGedcomLine<Units>(read);
@@ -117,7 +113,7 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TRead& read) {
   }
   lines_.Open(level, open);
 
-  if (Has(parent, TOpen::UnderHead) && tag == kChar) ReadCharacterSet<Units>(parts.value);
+  if (Has(parent, TOpen::UnderHead) && tag == kChar) encoding_.NoteCharacterSet<Units>(parts.value);
   // A date of a protected record keeps its years only: a DATE's value, or a
   // date kept as a program's own value, and so does a program's own number
   // that a year could be ("61"); none below a CHAN. An age keeps its years.
@@ -129,7 +125,10 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TRead& read) {
     }
     if (rule == TTagRule::Age && mask == TMask::None) return KeepAgeInYears<Units>(read);
   }
-  return KeepOrRebuild<Units>(read, mask);
+  // A name's parts keep its shape with pseudonyms, as the name does.
+  const bool namePart = Has(parent, TOpen::UnderName) && (rule == TTagRule::Text || rule == TTagRule::ProgramsOwn);
+  return KeepOrRebuild<Units>(read, mask,
+                              mask == TMask::Name || namePart ? TPseudonyms::TValue::Name : TPseudonyms::TValue::Other);
 }
 
 // The date with its years only. A DATE in a free form keeps its years as
@@ -162,11 +161,12 @@ TLineVerdict TThoroughLineFilter::KeepAgeInYears(const TRead& read) {
 // Keeps the line as it stands when it can, or builds it again: its value
 // masked, its identifiers renamed, its parts in the canonical form.
 template <class Units>
-QUILLMASK_ALWAYS_INLINE inline TLineVerdict TThoroughLineFilter::KeepOrRebuild(const TRead& read, TMask mask) {
+QUILLMASK_ALWAYS_INLINE inline TLineVerdict TThoroughLineFilter::KeepOrRebuild(const TRead& read, TMask mask,
+                                                                                TPseudonyms::TValue kind) {
   const TGedcomLine& parts = read.parts;
   if (mask != TMask::None) {
     AppendUpToValue<Units>(read);
-    AppendMask<Units>(mask, parts.value);
+    AppendMask<Units>(mask, parts.value, kind);
     return TLineVerdict::Rewrite;
   }
   const bool renameXref = !parts.xref.empty() && !value_shapes::IsPlainIdentifier<Units>(parts.xref);
@@ -235,17 +235,6 @@ TLineVerdict TThoroughLineFilter::WriteMaskedContinuation(int level, std::string
   return TLineVerdict::Rewrite;
 }
 
-// Pseudonyms are written in the encoding that the byte order mark or the
-// header's CHAR line names.
-template <class Units>
-void TThoroughLineFilter::ReadCharacterSet(std::string_view value) {
-  if (encodingMarked_) return;
-  const TUnitView<Units> units(value);
-  std::string name;
-  for (std::size_t i = 0; i < units.size(); ++i) name += static_cast<char>(std::min<char32_t>(units[i], 127));
-  encoding_ = EncodingNamed(name);
-}
-
 template <class Units>
 void TThoroughLineFilter::AppendAscii(std::string_view ascii) {
   if constexpr (Units::kWidth == 1) {
@@ -258,7 +247,7 @@ void TThoroughLineFilter::AppendAscii(std::string_view ascii) {
 // The mask, or a pseudonym, in the place of the value, or of its masked
 // part with the syntax of its tag around it. Most values are masked whole.
 template <class Units>
-void TThoroughLineFilter::AppendMask(TMask mask, std::string_view value) {
+void TThoroughLineFilter::AppendMask(TMask mask, std::string_view value, TPseudonyms::TValue kind) {
   ++maskedValues_;
   const bool whole = mask == TMask::Value || mask == TMask::Name;
   const TMaskedForm form = whole ? TMaskedForm{.kept = {}, .opening = {}, .masked = value, .closing = {}}
@@ -268,7 +257,7 @@ void TThoroughLineFilter::AppendMask(TMask mask, std::string_view value) {
     AppendAscii<Units>(form.opening);
   }
   if (pseudonyms_) {
-    pseudonyms_->Append<Units>(form.masked, Units::kWidth == 2 ? TTextEncoding::Utf16 : encoding_, rewritten_);
+    pseudonyms_->Append<Units>(form.masked, encoding_.Of<Units>(), kind, rewritten_);
   } else {
     AppendAscii<Units>(mask == TMask::Name ? masked_tags::kNameMask : masked_tags::kValueMask);
   }

@@ -45,6 +45,19 @@ class TThoroughLineFilter {
   // has filled; without it, a new name may be one that the file holds.
   void NameIdentifiers(TIdentifierNames names) { identifierNames_ = std::move(names); }
 
+  // The pseudonyms written, or null, for the first reading that finds the
+  // words the copy keeps in clear (ClearWordReader.h), and what it found:
+  // those words, which then get pseudonyms of no shape of theirs outside
+  // names, and the encoding the header's first CHAR line names, in which
+  // the values before that line are written too. Without them, every
+  // pseudonym keeps its word's shape, and a value before the CHAR line is
+  // read as no encoding names it.
+  const TPseudonyms* Pseudonyms() const { return pseudonyms_ ? &*pseudonyms_ : nullptr; }
+  void UseFirstReading(TClearWords words, TTextEncoding declared) {
+    if (pseudonyms_) pseudonyms_->KeepNoShapeOf(std::move(words));
+    encoding_.DeclareAhead(declared);
+  }
+
   // mayHoldMarker is the default filter's hint; this filter reads every line.
   // Defined for the code units of CodeUnits.h.
   template <class Units>
@@ -76,7 +89,7 @@ class TThoroughLineFilter {
   template <class Units>
   TLineVerdict FilterGedcomLine(const TRead& read);
   template <class Units>
-  TLineVerdict KeepOrRebuild(const TRead& read, TMask mask);
+  TLineVerdict KeepOrRebuild(const TRead& read, TMask mask, TPseudonyms::TValue kind = TPseudonyms::TValue::Other);
   template <class Units>
   TLineVerdict KeepYearsOnly(const TRead& read);
   template <class Units>
@@ -88,11 +101,9 @@ class TThoroughLineFilter {
   template <class Units>
   TLineVerdict WriteMaskedContinuation(int level, std::string_view tag);
   template <class Units>
-  void ReadCharacterSet(std::string_view value);
-  template <class Units>
   void AppendAscii(std::string_view ascii);
   template <class Units>
-  void AppendMask(TMask mask, std::string_view value);
+  void AppendMask(TMask mask, std::string_view value, TPseudonyms::TValue kind);
   template <class Units>
   void AppendLevel(int level);
   template <class Units>
@@ -104,8 +115,7 @@ class TThoroughLineFilter {
   std::size_t valueAt_ = 0;  // where the value starts in rewritten_
   TIdentifierNames identifierNames_;
   std::optional<TPseudonyms> pseudonyms_;
-  TTextEncoding encoding_ = TTextEncoding::Unknown;
-  bool encodingMarked_ = false;  // by a byte order mark, which the CHAR line cannot overrule
+  TFileEncoding encoding_;
   TProtectedRecords protected_;
   bool protecting_ = false;  // the record is protected (TProtectedRecords::Holds)
   std::string years_;        // a protected date or age, with its years only, in ASCII

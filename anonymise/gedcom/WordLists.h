@@ -10,6 +10,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "GedcomLine.h"
@@ -37,6 +38,17 @@ constexpr TPackedWord PackWord(std::string_view ascii) {
     (i < 8 ? packed.high : packed.low) |= unit << (8 * (7 - i % 8));
   }
   return packed;
+}
+
+// A packed word as its ASCII capitals.
+inline std::string UnpackedWord(const TPackedWord& packed) {
+  std::string word;
+  for (std::size_t i = 0; i < TPackedWord::kLongest; ++i) {
+    const auto unit = static_cast<char>(((i < 8 ? packed.high : packed.low) >> (8 * (7 - i % 8))) & 0xFF);
+    if (unit == 0) break;
+    word += unit;
+  }
+  return word;
 }
 
 // False for a word that is longer than TPackedWord::kLongest or holds a unit

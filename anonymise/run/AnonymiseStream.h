@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "ByteSource.h"
+#include "ClearWordReader.h"
 #include "GedcomLineFilter.h"
 #include "IdentifierNames.h"
 #include "LineReader.h"
@@ -219,9 +220,10 @@ TRunResult AnonymiseStream(IByteSource& input, Output& output, IRunProgress& pro
 }
 
 // The first reading of a thorough run: what each record shows of who may
-// be alive, by the run's year; and, in identifiers, the names that renamed
-// identifiers must not take.
-inline TProtectedRecords SurveyLivingPeople(IByteSource& input, int runYear, TIdentifierNames& identifiers) {
+// be alive, by the run's year; in identifiers, the names that renamed
+// identifiers must not take; and the words the copy keeps in clear.
+inline TProtectedRecords SurveyLivingPeople(IByteSource& input, int runYear, TIdentifierNames& identifiers,
+                                            TClearWordReader& clearWords) {
   TLivingSurvey survey(runYear);
   TLivingSurveyReader reading(survey);
   WithUnitsOf(input, kUtf16ClueOf<TThoroughLineFilter>, [&]<class Units>(std::string_view alreadyRead) {
@@ -229,6 +231,7 @@ inline TProtectedRecords SurveyLivingPeople(IByteSource& input, int runYear, TId
     auto readLine = [&](std::string_view text) {
       reading.ReadLine<Units>(text);
       identifiers.NoteKept<Units>(text);
+      clearWords.ReadLine<Units>(text);
     };
     TNextLine line;
     for (;;) {
@@ -241,14 +244,18 @@ inline TProtectedRecords SurveyLivingPeople(IByteSource& input, int runYear, TId
 }
 
 // The thorough run: a first reading finds the people who may be alive and
-// their families, wherever in the file they stand, and the second writes
-// the copy with filter, which protects them. Progress shows the second only.
+// their families, wherever in the file they stand, and the words the copy
+// keeps in clear, and the second writes the copy with filter, which
+// protects them and gives those words pseudonyms of no shape of theirs.
+// Progress shows the second only.
 template <class Output>
 TRunResult AnonymiseThoroughly(IRereadableSource& input, Output& output, IRunProgress& progress,
                                TThoroughLineFilter filter, int runYear) {
   TIdentifierNames identifiers;
-  filter.ProtectOnly(SurveyLivingPeople(input, runYear, identifiers));
+  TClearWordReader clearWords(filter.Pseudonyms());
+  filter.ProtectOnly(SurveyLivingPeople(input, runYear, identifiers, clearWords));
   filter.NameIdentifiers(std::move(identifiers));
+  filter.UseFirstReading(clearWords.Finish(), clearWords.FirstDeclared());
   input.Rewind();
   TRunResult result = WithUnitsOf(input, kUtf16ClueOf<TThoroughLineFilter>, [&]<class Units>(std::string_view alreadyRead) {
     return AnonymiseLines<Units>(input, alreadyRead, output, progress, filter);

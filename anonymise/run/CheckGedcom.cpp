@@ -52,8 +52,10 @@ inline constexpr TUtf16Clue kUtf16ClueOf<TCheckFilter> = TUtf16Clue::FirstLevel;
 std::array<std::uint64_t, kFindingKinds> CheckStream(IRereadableSource& input, ICheckFindings& findings, int runYear) {
   TThoroughLineFilter thorough;
   TIdentifierNames identifiers;
-  thorough.ProtectOnly(SurveyLivingPeople(input, runYear, identifiers));
+  TClearWordReader clearWords(thorough.Pseudonyms());
+  thorough.ProtectOnly(SurveyLivingPeople(input, runYear, identifiers, clearWords));
   thorough.NameIdentifiers(std::move(identifiers));
+  thorough.UseFirstReading(clearWords.Finish(), clearWords.FirstDeclared());
   input.Rewind();
   TCountingFindings counting(findings);
   TNoOutput output;

@@ -92,7 +92,10 @@ char LetterShape(char32_t c) {
   if (c == 0x4C0) return 'R';
   if (c == 0x4CF) return 'r';
   if (c >= 0x4C1 && c <= 0x4CE) return c % 2 == 1 ? 'R' : 'r';
-  if ((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4FF)) return c % 2 == 0 ? 'R' : 'r';
+  if ((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x52F)) return c % 2 == 0 ? 'R' : 'r';
+  // Latin Extended Additional: Vietnamese, Welsh, Yoruba.
+  if ((c >= 0x1E96 && c <= 0x1E9D) || c == 0x1E9F) return 'a';
+  if (c >= 0x1E00 && c <= 0x1EFF) return c % 2 == 0 ? 'A' : 'a';
   return 0;
 }
 
@@ -211,6 +214,13 @@ std::string ByteRange(int first, int last) {
   return bytes;
 }
 
+// Bytes with a blank between each two, so that each stands alone.
+std::string Spaced(std::string_view bytes) {
+  std::string spaced;
+  for (const char c : bytes) spaced += spaced.empty() ? std::string(1, c) : std::string{' ', c};
+  return spaced;
+}
+
 // Windows-1252's bytes beyond ASCII but 0x81, 0x8D, 0x8F, 0x90 and 0x9D,
 // which stand for nothing.
 const std::string kAnsiAssigned =
@@ -280,14 +290,40 @@ INSTANTIATE_TEST_SUITE_P(
                    File("UTF-8", "1 NAME ÀàĲĳƠơƒ ªº µ Άάΐ Σσς ЀЏЖжѐџѠѡҊҋӀӁӂӏӐӑӾӿҐґ"), "1 NAME ",
                    "ÀàĲĳƠơƒ ªº µ Άάΐ Σσς ЀЏЖжѐџѠѡҊҋӀӁӂӏӐӑӾӿҐґ", ShapeUtf8,
                    ShapeUtf8("ÀàĲĳƠơƒ ªº µ Άάΐ Σσς ЀЏЖжѐџѠѡҊҋӀӁӂӏӐӑӾӿҐґ")},
-        TShapeCase{"EveryByteOfIbmPc", File("IBMPC", "1 NAME " + ByteRange(0x80, 0xFF)), "1 NAME ",
-                   ByteRange(0x80, 0xFF), ShapeIbmPc, ShapeIbmPc(ByteRange(0x80, 0xFF))},
-        TShapeCase{"EveryAssignedByteOfAnsi", File("ANSI", "1 NAME " + kAnsiAssigned), "1 NAME ", kAnsiAssigned,
-                   ShapeAnsi, ShapeAnsi(kAnsiAssigned)},
+        TShapeCase{"EveryByteOfIbmPc", File("IBMPC", "1 NAME " + Spaced(ByteRange(0x80, 0xFF))), "1 NAME ",
+                   Spaced(ByteRange(0x80, 0xFF)), ShapeIbmPc, ShapeIbmPc(Spaced(ByteRange(0x80, 0xFF)))},
+        TShapeCase{"EveryAssignedByteOfAnsi", File("ANSI", "1 NAME " + Spaced(kAnsiAssigned)), "1 NAME ",
+                   Spaced(kAnsiAssigned), ShapeAnsi, ShapeAnsi(Spaced(kAnsiAssigned))},
         TShapeCase{"AnUnassignedByteOfAnsiIsMasked", File("ANSI", "1 NAME Ab\x81\x8D\x8F\x90\x9D"), "1 NAME ",
                    "Ab\x81\x8D\x8F\x90\x9D", ShapeAnsi, "Vc*****"},
-        TShapeCase{"EveryAssignedByteOfAnsel", File("ANSEL", "1 NAME " + kAnselAssigned), "1 NAME ", kAnselAssigned,
-                   ShapeAnsel, ShapeAnsel(kAnselAssigned)}),
+        TShapeCase{"EveryAssignedByteOfAnsel", File("ANSEL", "1 NAME " + Spaced(kAnselAssigned)), "1 NAME ",
+                   Spaced(kAnselAssigned), ShapeAnsel, ShapeAnsel(Spaced(kAnselAssigned))},
+        TShapeCase{"VietnameseInUtf8", File("UTF-8", "1 NAME Nguyễn Thị /Hầu/"), "1 NAME ", "Nguyễn Thị /Hầu/",
+                   ShapeUtf8, "Ccvvac Cca /Cav/"},
+        // A CHAR line that names another encoding than the file's: a value
+        // that is UTF-8 is read as UTF-8, and in a single-byte encoding a
+        // symbol inside a word is a letter of another code page.
+        TShapeCase{"Utf8UnderAnsi", File("ANSI", "1 NAME Иван /Смирнов/"), "1 NAME ", "Иван /Смирнов/", ShapeUtf8,
+                   "Rrrr /Rrrrrrr/"},
+        TShapeCase{"Utf8UnderIbmPc", File("IBMPC", "1 NAME Łukasz /Wałęsa/"), "1 NAME ", "Łukasz /Wałęsa/",
+                   ShapeUtf8, "Avcvcc /Cvaacv/"},
+        TShapeCase{"Utf8UnderAnsel", File("ANSEL", "1 NAME Dąbrowski"), "1 NAME ", "Dąbrowski", ShapeUtf8,
+                   "Caccvcccv"},
+        TShapeCase{"Utf8UnderAscii", File("ASCII", "1 NAME José /Núñez/"), "1 NAME ", "José /Núñez/", ShapeUtf8,
+                   "Cvca /Caavc/"},
+        TShapeCase{"Windows1250UnderAnsi", File("ANSI", "1 NAME \xA3ukasz /Wa\xB3\xEAsa-D\xB9" "browski/"), "1 NAME ",
+                   "\xA3ukasz /Wa\xB3\xEAsa-D\xB9" "browski/", ShapeAnsi, "avcvcc /Cvaacv-Caccvcccv/"},
+        TShapeCase{"Windows1251UnderAnsi", File("ANSI", "1 NAME \xA8\xEB\xEA\xE8\xED /\xAF\xE2\xE0\xED\xEE\xE2/"),
+                   "1 NAME ", "\xA8\xEB\xEA\xE8\xED /\xAF\xE2\xE0\xED\xEE\xE2/", ShapeAnsi, "aaaaa /aaaaaa/"},
+        TShapeCase{"Windows1253UnderAnsi", File("ANSI", "1 NAME \xD7\xF1\xDE\xF3\xF4\xEF\xF2"), "1 NAME ",
+                   "\xD7\xF1\xDE\xF3\xF4\xEF\xF2", ShapeAnsi, "aaAaaaa"},
+        TShapeCase{"Windows1252UnderAnsel", File("ANSEL", "1 NAME \xC0ngel /Andr\xE9/"), "1 NAME ",
+                   "\xC0ngel /Andr\xE9/", ShapeAnsel, "accvc /Vccc*/"},
+        TShapeCase{"SymbolsTouchingNoLetterStay", File("ANSI", "1 NAME Jan \xB3 \xA3 5\x80 \xAB\x92\xBB"), "1 NAME ",
+                   "Jan \xB3 \xA3 5\x80 \xAB\x92\xBB", ShapeAnsi, "Cvc \xB3 \xA3 d\x80 \xAB\x92\xBB"},
+        // A no-break space and a soft hyphen are no letter in any code page.
+        TShapeCase{"NoBreakSpaceAndSoftHyphenStayBetweenLetters", File("ANSI", "1 NAME Jan\xA0Piet\xAD" "er"), "1 NAME ",
+                   "Jan\xA0Piet\xAD" "er", ShapeAnsi, "Cvc\xA0" "Cvvc\xAD" "vc"}),
     [](const testing::TestParamInfo<TShapeCase>& param) { return param.param.name; });
 
 std::string SwappedBytes(std::string bytes) {
@@ -362,6 +398,212 @@ TEST(Pseudonyms, AWordsPseudonymDoesNotDependOnWhatFollowsIt) {
     const std::string copy = Pseudonymised("0 HEAD\n0 @I1@ INDI\n1 NAME " + word + " /van der Berg-Smit/\n2 GIVN " +
                                            word + "\n0 TRLR\n");
     EXPECT_EQ(ValueAfter(copy, "1 NAME ").substr(0, word.size()), ValueAfter(copy, "2 GIVN ")) << word;
+  }
+}
+
+// ---- Nothing read back by its shape ----
+
+// Through both readings of a thorough run, which find who may be alive and
+// the words the copy keeps in clear.
+std::string PseudonymisedThoroughly(std::string_view input, const TPseudonyms::TKey& key) {
+  TStringSource source(input, 5);
+  TStringOutput output;
+  TRecordingProgress progress;
+  AnonymiseThoroughly(source, output, progress, TThoroughLineFilter(kIdentifierKey, TPseudonyms(key)), kRunYear);
+  return output.bytes;
+}
+
+// The values of the lines of copy that start with prefix.
+std::vector<std::string> ValuesAfter(std::string_view copy, std::string_view prefix) {
+  std::vector<std::string> values;
+  for (const std::string& line : SplitLines(copy)) {
+    if (line.starts_with(prefix)) values.push_back(line.substr(prefix.size()));
+  }
+  return values;
+}
+
+// Runs of letters (UTF-8 ones too) and digits.
+std::vector<std::string> WordsWithLetters(std::string_view text) {
+  std::vector<std::string> words{""};
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= '0' && byte <= '9') || static_cast<unsigned>((byte | 0x20) - 'a') < 26 || byte >= 0x80) {
+      words.back() += c;
+    } else if (!words.back().empty()) {
+      words.emplace_back();
+    }
+  }
+  if (words.back().empty()) words.pop_back();
+  return words;
+}
+
+// A dead man's place stays in clear, and his living granddaughter's, with
+// the same words, is masked: matching the shapes of her place and her
+// address to the clear place must read nothing back, and her surname, which
+// names her province, must not be found in them.
+TEST(PseudonymsOfTheLiving, KeepNoShapeOfAPlaceTheCopyKeepsInClear) {
+  const std::string input =
+      "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n1 NAME Jan /Limburg/\r\n1 BIRT\r\n2 DATE 1850\r\n"
+      "2 PLAC Kerkrade, Limburg, Nederland\r\n1 DEAT Y\r\n0 @I2@ INDI\r\n1 NAME Anna /Limburg/\r\n2 SURN Limburg\r\n"
+      "1 BIRT\r\n2 DATE 12 MAR 1990\r\n2 PLAC Kerkrade, Limburg, Nederland\r\n1 RESI\r\n"
+      "2 ADDR Hoofdstraat 12, Kerkrade\r\n3 CITY Kerkrade\r\n0 TRLR\r\n";
+  for (const auto& key : {kKey, kOtherKey}) {
+    const std::string copy = PseudonymisedThoroughly(input, key);
+    const std::vector<std::string> places = ValuesAfter(copy, "2 PLAC ");
+    ASSERT_EQ(places.size(), 2U);
+    EXPECT_EQ(places[0], "Kerkrade, Limburg, Nederland");
+    const std::string address = ValueAfter(copy, "2 ADDR "), city = ValueAfter(copy, "3 CITY ");
+    const std::vector<std::string> placeWords = WordsWithLetters(places[1]), addressWords = WordsWithLetters(address);
+    ASSERT_EQ(placeWords.size(), 3U) << places[1];
+    ASSERT_EQ(addressWords.size(), 3U) << address;
+    // No word keeps the shape of the clear place's word it stands for.
+    const std::vector<std::string> clearWords{"Kerkrade", "Limburg", "Nederland"};
+    for (std::size_t i = 0; i < clearWords.size(); ++i) {
+      EXPECT_NE(ShapeUtf8(placeWords[i]), ShapeUtf8(clearWords[i])) << places[1];
+    }
+    EXPECT_NE(ShapeUtf8(places[1]), ShapeUtf8(places[0]));
+    EXPECT_NE(ShapeUtf8(city), ShapeUtf8("Kerkrade"));
+    EXPECT_NE(ShapeUtf8(addressWords[2]), ShapeUtf8("Kerkrade"));
+    // A word no value keeps in clear keeps its shape, and the same word its
+    // pseudonym.
+    EXPECT_EQ(ShapeUtf8(addressWords[0]), ShapeUtf8("Hoofdstraat")) << address;
+    EXPECT_EQ(city, placeWords[0]);
+    EXPECT_EQ(city, addressWords[2]);
+    // Her surname keeps its shape as names do, and is in none of them.
+    const std::string name = ValuesAfter(copy, "1 NAME ")[1];
+    const std::string surname = name.substr(name.find('/') + 1, 7);
+    EXPECT_EQ(ShapeUtf8(surname), "Cvccvcc") << name;
+    EXPECT_EQ(ValueAfter(copy, "2 SURN "), surname);
+    for (const std::vector<std::string>& words : {placeWords, addressWords}) {
+      for (const std::string& word : words) EXPECT_NE(word, surname);
+    }
+  }
+}
+
+// The words of GEDCOM's own that a copy keeps in clear (of dates, of its
+// lists, of languages) and the file's own (a place, the exporting program)
+// have no shape outside names; a word kept nowhere keeps its shape.
+TEST(PseudonymsOfTheLiving, KeepNoShapeOfAnyWordTheCopyKeepsInClear) {
+  const std::string input =
+      "0 HEAD\r\n1 SOUR Gramps\r\n1 CHAR UTF-8\r\n1 LANG Dutch\r\n0 @I1@ INDI\r\n1 NAME Jan /Smit/\r\n"
+      "1 DEAT Y\r\n2 DATE 9 NOV 1850\r\n2 PLAC Utrecht\r\n0 @I2@ INDI\r\n1 NAME Utrecht /November/\r\n"
+      "1 OCCU Bakker in Utrecht, born in November, Dutch, birth, Gramps\r\n0 TRLR\r\n";
+  for (const auto& key : {kKey, kOtherKey}) {
+    const std::string copy = PseudonymisedThoroughly(input, key);
+    const std::vector<std::string> original = WordsWithLetters("Bakker in Utrecht, born in November, Dutch, birth, Gramps");
+    const std::vector<std::string> words = WordsWithLetters(ValueAfter(copy, "1 OCCU "));
+    ASSERT_EQ(words.size(), original.size()) << ValueAfter(copy, "1 OCCU ");
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      const bool keptNowhere = original[i] == "Bakker" || original[i] == "born";
+      EXPECT_EQ(ShapeUtf8(words[i]) == ShapeUtf8(original[i]), keptNowhere) << original[i] << " -> " << words[i];
+    }
+    EXPECT_EQ(ShapeUtf8(ValuesAfter(copy, "1 NAME ")[1]), "Vccvccc /Cvcvccvc/");
+  }
+}
+
+// The header's CHAR line names the encoding of the values before it too:
+// ANSEL's copyright sign stays, and its letters are placed.
+TEST(PseudonymShape, TheCharLineNamesTheEncodingOfTheValuesBeforeIt) {
+  const std::string input =
+      "0 HEAD\r\n1 COPR \xC3 1997 H. Eichm\xE8" "ann\r\n1 CHAR ANSEL\r\n0 @I1@ INDI\r\n1 NAME \xA1ukasz\r\n0 TRLR\r\n";
+  for (const auto& key : {kKey, kOtherKey}) {
+    const std::string copy = PseudonymisedThoroughly(input, key);
+    const std::string copyright = ValueAfter(copy, "1 COPR ");
+    EXPECT_EQ(ShapeAnsel(copyright), "\xC3 dddd C. Vvcccacc") << copyright;
+    EXPECT_EQ(ShapeAnsel(ValueAfter(copy, "1 NAME ")), "Avcvcc");
+  }
+}
+
+// Every letter block the README names gives letters of its own script,
+// each in as many bytes or units, in UTF-8 and in UTF-16; none becomes "*".
+TEST(PseudonymShape, EveryLetterBlockGivesLettersOfItsOwnScript) {
+  struct TScript {
+    const char* name;
+    std::vector<std::pair<char32_t, char32_t>> ranges;
+  };
+  const TScript scripts[] = {
+      {"Latin", {{0xC0, 0x2AF}, {0x1E00, 0x1EFF}}},
+      {"marks", {{0x300, 0x36F}}},
+      {"Greek", {{0x370, 0x3FF}, {0x1F00, 0x1FFF}}},
+      {"Cyrillic", {{0x400, 0x52F}}},
+      {"Hebrew", {{0x591, 0x5F4}}},
+      {"Arabic", {{0x600, 0x6FF}, {0x750, 0x77F}}},
+      {"kana", {{0x3040, 0x30FF}, {0x31F0, 0x31FF}}},
+      {"CJK", {{0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xF900, 0xFAFF}, {0x20000, 0x3134F}}},
+      {"Hangul", {{0x1100, 0x11FF}, {0x3130, 0x318F}, {0xA960, 0xA97F}, {0xAC00, 0xD7FF}}},
+  };
+  auto scriptOf = [&](char32_t c) -> std::string {
+    for (const TScript& script : scripts) {
+      for (const auto& [first, last] : script.ranges) {
+        if (c >= first && c <= last) return script.name;
+      }
+    }
+    return "none";
+  };
+  // One letter or two of each block, among them Romanian, pinyin, African
+  // and Vietnamese ones, polytonic Greek, Persian, the kana's long vowel and
+  // a CJK character beyond U+FFFF; an accent written after its letter.
+  const std::u32string letters =
+      U"é ő Ș ș ǎ ɛ Ɛ ễ Ạ ṣ ω Ϣ ἀ ᾷ ж Ԁ ש שׁ ب پ ٣ あ ア ー 中 㐀 𠀀 한 ᄀ ㄱ e\u0301";
+  auto utf8 = [](std::u32string_view text) {
+    std::string bytes;
+    for (const char32_t c : text) {
+      const std::size_t length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+      constexpr unsigned char kLead[] = {0, 0, 0xC0, 0xE0, 0xF0};
+      bytes += static_cast<char>(length == 1 ? c : kLead[length] | c >> (6 * (length - 1)));
+      for (std::size_t k = length - 1; k-- > 0;) bytes += static_cast<char>(0x80 | (c >> (6 * k) & 0x3F));
+    }
+    return bytes;
+  };
+  auto decodeUtf8 = [](std::string_view bytes) {
+    std::u32string text;
+    for (std::size_t i = 0; i < bytes.size();) {
+      const auto first = static_cast<unsigned char>(bytes[i]);
+      const std::size_t length = first < 0x80 ? 1 : first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : 2;
+      char32_t c = length == 1 ? first : first & (0x7F >> length);
+      for (std::size_t k = 1; k < length && i + k < bytes.size(); ++k) c = c << 6 | (bytes[i + k] & 0x3F);
+      text += c;
+      i += length;
+    }
+    return text;
+  };
+  auto utf16 = [](std::u32string_view text) {
+    std::u16string units;
+    for (const char32_t c : text) {
+      if (c >= 0x10000) {
+        units += static_cast<char16_t>(0xD800 | (c - 0x10000) >> 10);
+        units += static_cast<char16_t>(0xDC00 | (c & 0x3FF));
+      } else {
+        units += static_cast<char16_t>(c);
+      }
+    }
+    return units;
+  };
+  const std::string copy = Pseudonymised(File("UTF-8", "1 NAME " + utf8(letters)));
+  const std::u32string fromUtf8 = decodeUtf8(ValueAfter(copy, "1 NAME "));
+  const std::string wide = Pseudonymised("\xFF\xFE" + Utf16Le(u"0 HEAD\r\n1 NAME " + utf16(letters) + u"\r\n"));
+  const std::string prefix = Utf16Le(u"1 NAME ");
+  const std::size_t at = wide.find(prefix) + prefix.size();
+  const std::string units = wide.substr(at, wide.find(Utf16Le(u"\r\n"), at) - at);
+  ASSERT_EQ(units.size(), utf16(letters).size() * 2);
+  std::u32string fromUtf16;
+  for (std::size_t i = 0; i + 1 < units.size(); i += 2) {
+    const char32_t unit = static_cast<unsigned char>(units[i]) | static_cast<unsigned char>(units[i + 1]) << 8;
+    if (unit >= 0xDC00 && unit < 0xE000 && !fromUtf16.empty()) {
+      fromUtf16.back() = 0x10000 + ((fromUtf16.back() - 0xD800) << 10 | (unit - 0xDC00));
+    } else {
+      fromUtf16 += unit;
+    }
+  }
+  for (const std::u32string& pseudonym : {fromUtf8, fromUtf16}) {
+    ASSERT_EQ(pseudonym.size(), letters.size());
+    EXPECT_EQ(utf8(pseudonym).size(), utf8(letters).size());
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      if (letters[i] == ' ') continue;
+      EXPECT_EQ(scriptOf(pseudonym[i]), scriptOf(letters[i]))
+          << "letter " << i << " U+" << std::hex << static_cast<std::uint32_t>(letters[i]);
+    }
+    EXPECT_NE(pseudonym, letters);
   }
 }
 
@@ -458,6 +700,38 @@ TEST(PseudonymCorpus, CopiesDifferFromTheAsteriskCopyInTheMaskedValuesOnly) {
       }
     }
   }
+}
+
+// The first reading passes most lines over by their level and tag's first
+// letters: none whose value the full reading would take words from.
+TEST(PseudonymCorpus, TheQuickReadingOfClearWordsPassesOverNoLineTheFullReadingTakes) {
+  if (!std::filesystem::is_directory(QUILLMASK_CORPUS_DIR)) GTEST_SKIP() << "no corpus at " << QUILLMASK_CORPUS_DIR;
+  std::size_t taken = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(QUILLMASK_CORPUS_DIR)) {
+    if (!entry.is_regular_file() || entry.path().extension() == ".md") continue;
+    SCOPED_TRACE(entry.path().string());
+    const std::string input = ReadFile(entry.path().string());
+    TStringSource source(input);
+    WithUnitsOf(source, [&]<class Units>(std::string_view alreadyRead) {
+      TLineReader<Units> reader(source, alreadyRead, TThoroughLineFilter::kLineEnds);
+      auto check = [&](std::string_view line) {
+        TOpenLines lines;
+        TOpenLines::TRead read;
+        lines.Read<Units>(line, read);
+        if (read.rule == TTagRule::NotATag || read.parts.value.empty()) return;
+        if (!clear_words::KeepsWordsOfItsOwn(read.rule, read.parts.level)) return;
+        ++taken;
+        EXPECT_TRUE(clear_words::MayHoldOwnWords<Units>(line)) << NarrowOutput(input, std::string(line));
+      };
+      TNextLine line;
+      for (;;) {
+        reader.TakeBufferedLines([&](const TLine& buffered) { check(buffered.text); });
+        if (!reader.Next(line)) break;
+        check(line.text);
+      }
+    });
+  }
+  EXPECT_GT(taken, 0U);
 }
 
 }  // namespace
