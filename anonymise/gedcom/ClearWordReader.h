@@ -35,7 +35,9 @@ constexpr bool KeepsWordsOfItsOwn(TTagRule rule, int level) {
     case TTagRule::Place:
     case TTagRule::Format:
     case TTagRule::NameVariant:
-    case TTagRule::Header:
+    case TTagRule::HeaderLine:
+    case TTagRule::Version:
+    case TTagRule::Corporation:
     case TTagRule::TagDefinition:
     case TTagRule::Age:
     case TTagRule::Language:

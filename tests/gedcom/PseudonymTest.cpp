@@ -409,7 +409,7 @@ std::string PseudonymisedThoroughly(std::string_view input, const TPseudonyms::T
   TStringSource source(input, 5);
   TStringOutput output;
   TRecordingProgress progress;
-  AnonymiseThoroughly(source, output, progress, TThoroughLineFilter(kIdentifierKey, TPseudonyms(key)), kRunYear);
+  AnonymiseThoroughly(source, output, progress, TThoroughLineFilter(TPseudonyms(key)), kRunYear);
   return output.bytes;
 }
 
@@ -712,7 +712,7 @@ TEST(PseudonymCorpus, TheQuickReadingOfClearWordsPassesOverNoLineTheFullReadingT
     SCOPED_TRACE(entry.path().string());
     const std::string input = ReadFile(entry.path().string());
     TStringSource source(input);
-    WithUnitsOf(source, [&]<class Units>(std::string_view alreadyRead) {
+    WithUnitsOf(source, kUtf16ClueOf<TThoroughLineFilter>, [&]<class Units>(std::string_view alreadyRead) {
       TLineReader<Units> reader(source, alreadyRead, TThoroughLineFilter::kLineEnds);
       auto check = [&](std::string_view line) {
         TOpenLines lines;
