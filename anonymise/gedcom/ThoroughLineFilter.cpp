@@ -106,9 +106,11 @@ TLineVerdict TThoroughLineFilter::FilterGedcomLine(const TRead& read) {
   // protected among its spouses and children, so theirs are not looked up.
   const bool ownMember = level == 1 && lines_.RecordKind() == TRecordKind::Family &&
                          (tag == kHusband || tag == kWife || tag == kChild);
+  // A masked value is no pointer; the lookup goes first, as a pointer's
+  // shape costs more to read than most lookups (make bench).
   if (protecting ? Has(place.above, TOpen::Protected)
-                 : !ownMember && !parts.value.empty() && Units::At(parts.value.data()) == '@' &&
-                       value_shapes::IsPointerValue<Units>(parts.value) && protected_.PointsAtProtected(parts.value)) {
+                 : !ownMember && mask == TMask::None && !parts.value.empty() && Units::At(parts.value.data()) == '@' &&
+                       protected_.PointsAtProtected(parts.value) && value_shapes::IsPointerValue<Units>(parts.value)) {
     open |= TOpen::Protected;
   }
   lines_.Open(level, open);
