@@ -53,7 +53,7 @@ bool IsTagDefinition(std::string_view value);
 // "@I1@", but no calendar escape ("@#DJULIAN@"). Inline: the default run's
 // count asks it of every pointer it keeps, and a call cost more (make bench).
 template <class Units>
-bool IsPointerValue(std::string_view value) {
+QUILLMASK_ALWAYS_INLINE inline bool IsPointerValue(std::string_view value) {
   return gedcom_line::IsPointer<Units>(value) && Units::At(value.data() + Units::kWidth) != '#';
 }
 
