@@ -8,7 +8,8 @@
 // thorough filter must write nothing for a line inside a note, and a
 // protected person's or family's record must hold no day or month, no
 // place, no time and no age beyond years; nor the record of a person whom
-// the copy itself shows may be alive.
+// the copy itself shows may be alive. The check of the input and of its
+// copy shows its findings in order and as safe UTF-8.
 
 #include "FuzzChecks.h"
 
@@ -19,6 +20,8 @@
 #include <vector>
 
 #include "AnonymiseStream.h"
+#include "CheckFilter.h"
+#include "CheckGedcom.h"
 #include "MaskedValueCount.h"
 #include "OutputProperties.h"
 #include "ReferenceAnonymiser.h"
@@ -328,6 +331,49 @@ std::string LivingRecordViolation(std::string_view copy) {
   return {};
 }
 
+// The check of a file: its findings come in the order of their lines, and
+// what they show is UTF-8 with no control character or mark that turns the
+// text around, which could steer a terminal.
+class TCheckedFindings final : public ICheckFindings {
+ public:
+  void Found(std::uint64_t line, TFindingKind, std::string_view record, std::string_view text) override {
+    if (line <= last_ && violation.empty()) violation = "check's findings out of order";
+    last_ = line;
+    for (const std::string_view shown : {record, text}) {
+      if (violation.empty() && !IsSafeUtf8(shown)) violation = Violation("check shows an unsafe line", shown);
+    }
+  }
+  std::string violation;
+
+ private:
+  static bool IsSafeUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+      const auto lead = static_cast<unsigned char>(text[i]);
+      const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+      if (length == 0 || i + length > text.size()) return false;
+      char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+      for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) return false;
+        c = c << 6 | (next & 0x3F);
+      }
+      if (c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)) {
+        return false;
+      }
+      i += length;
+    }
+    return true;
+  }
+  std::uint64_t last_ = 0;
+};
+
+std::string CheckViolation(std::string_view bytes, std::size_t chunk) {
+  TStringSource source(bytes, chunk);
+  TCheckedFindings findings;
+  CheckStream(source, findings, kRunYear);
+  return findings.violation;
+}
+
 }  // namespace
 
 std::string FuzzViolation(std::string_view data) {
@@ -353,7 +399,7 @@ std::string FuzzViolation(std::string_view data) {
         ThoroughOutputViolation(pseudonyms), PseudonymOutputViolation(asterisks, pseudonyms),
         ThoroughOutputViolation(everyoneProtected), ProtectedRecordViolation(everyoneProtected),
         LivingRecordViolation(asterisks),
-        NothingWrittenInsideNotesViolation(input)}) {
+        NothingWrittenInsideNotesViolation(input), CheckViolation(input, chunk), CheckViolation(asterisks, chunk)}) {
     if (!violation.empty()) return violation;
   }
   return {};
