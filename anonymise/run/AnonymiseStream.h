@@ -243,6 +243,18 @@ inline TProtectedRecords SurveyLivingPeople(IByteSource& input, int runYear, TId
   return survey.Finish();
 }
 
+// The first reading of a thorough run, for filter: who may be alive, the
+// names identifiers must not take and the words the copy keeps in clear;
+// input is rewound for the second.
+inline void ReadFirst(IRereadableSource& input, TThoroughLineFilter& filter, int runYear) {
+  TIdentifierNames identifiers;
+  TClearWordReader clearWords(filter.Pseudonyms());
+  filter.ProtectOnly(SurveyLivingPeople(input, runYear, identifiers, clearWords));
+  filter.NameIdentifiers(std::move(identifiers));
+  filter.UseFirstReading(clearWords.Finish(), clearWords.FirstDeclared());
+  input.Rewind();
+}
+
 // The thorough run: a first reading finds the people who may be alive and
 // their families, wherever in the file they stand, and the words the copy
 // keeps in clear, and the second writes the copy with filter, which
@@ -251,12 +263,7 @@ inline TProtectedRecords SurveyLivingPeople(IByteSource& input, int runYear, TId
 template <class Output>
 TRunResult AnonymiseThoroughly(IRereadableSource& input, Output& output, IRunProgress& progress,
                                TThoroughLineFilter filter, int runYear) {
-  TIdentifierNames identifiers;
-  TClearWordReader clearWords(filter.Pseudonyms());
-  filter.ProtectOnly(SurveyLivingPeople(input, runYear, identifiers, clearWords));
-  filter.NameIdentifiers(std::move(identifiers));
-  filter.UseFirstReading(clearWords.Finish(), clearWords.FirstDeclared());
-  input.Rewind();
+  ReadFirst(input, filter, runYear);
   TRunResult result = WithUnitsOf(input, kUtf16ClueOf<TThoroughLineFilter>, [&]<class Units>(std::string_view alreadyRead) {
     return AnonymiseLines<Units>(input, alreadyRead, output, progress, filter);
   });

@@ -51,12 +51,7 @@ inline constexpr TUtf16Clue kUtf16ClueOf<TCheckFilter> = TUtf16Clue::FirstLevel;
 
 std::array<std::uint64_t, kFindingKinds> CheckStream(IRereadableSource& input, ICheckFindings& findings, int runYear) {
   TThoroughLineFilter thorough;
-  TIdentifierNames identifiers;
-  TClearWordReader clearWords(thorough.Pseudonyms());
-  thorough.ProtectOnly(SurveyLivingPeople(input, runYear, identifiers, clearWords));
-  thorough.NameIdentifiers(std::move(identifiers));
-  thorough.UseFirstReading(clearWords.Finish(), clearWords.FirstDeclared());
-  input.Rewind();
+  ReadFirst(input, thorough, runYear);
   TCountingFindings counting(findings);
   TNoOutput output;
   TNoProgress progress;

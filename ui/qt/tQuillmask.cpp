@@ -25,6 +25,7 @@
 #include "tControleren.h"
 #include "tHelp.h"
 #include "uCheckTexts.h"
+#include "uBusy.h"
 #include "uCheckFile.h"
 #include "uDesignRect.h"
 #include "uTeksten.h"
@@ -129,19 +130,6 @@ QString DraggedFile(const QMimeData* data) {
 }
 
 std::string FileName(const QLineEdit& field) { return QFile::encodeName(field.text()).toStdString(); }
-
-// The host's busy state for as long as it lives, also when what it covers
-// throws.
-class TBusy {
- public:
-  explicit TBusy(IRunHost& host) : host_(host) { host_.BeginBusy(); }
-  ~TBusy() { host_.EndBusy(); }
-  TBusy(const TBusy&) = delete;
-  TBusy& operator=(const TBusy&) = delete;
-
- private:
-  IRunHost& host_;
-};
 
 }  // namespace
 

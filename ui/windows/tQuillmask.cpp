@@ -13,6 +13,7 @@
 #include "WideText.h"
 #include "tControleren.h"
 #include "tHelp.h"
+#include "uBusy.h"
 #include "uCheckFile.h"
 #include "uCheckTexts.h"
 #include "uCommandLine.h"
@@ -68,18 +69,6 @@ TIconHandle ProgramIcon(int size) {
   return TIconHandle(static_cast<HICON>(
       LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
 }
-
-// The hourglass while a check reads its file, as a run shows it.
-class TBusy {
- public:
-  explicit TBusy(IRunHost& host) : host_(host) { host_.BeginBusy(); }
-  ~TBusy() { host_.EndBusy(); }
-  TBusy(const TBusy&) = delete;
-  TBusy& operator=(const TBusy&) = delete;
-
- private:
-  IRunHost& host_;
-};
 
 }  // namespace
 
