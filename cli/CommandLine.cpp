@@ -87,6 +87,16 @@ int ReportMisuse(const std::string& text) {
   return kExitUsage;
 }
 
+// A run or check that did not end done: its message and exit status.
+int ReportEnd(TRunEnd end, TRefusal refusal, int errorNumber) {
+  if (end == TRunEnd::Refused) {
+    PrintMessage(RefusalMessage(refusal));
+    return kExitUsage;
+  }
+  PrintMessage(InOutErrorMessage(errorNumber));
+  return kExitInOutError;
+}
+
 // Each finding on a line of standard output as it is found, unless quiet.
 class TPrintedFindings final : public ICheckFindings {
  public:
@@ -112,16 +122,7 @@ int RunCheck(const TCommandLine& line) {
                                           TRunOptions{.year = CurrentYear(), .acceptStreamInput = true,
                                                       .dashIsStandardStream = true});
   std::fflush(stdout);
-  switch (result.end) {
-    case TRunEnd::Refused:
-      PrintMessage(RefusalMessage(TRefusal::NoInput));
-      return kExitUsage;
-    case TRunEnd::Failed:
-      PrintMessage(InOutErrorMessage(result.errorNumber));
-      return kExitInOutError;
-    case TRunEnd::Done:
-      break;
-  }
+  if (result.end != TRunEnd::Done) return ReportEnd(result.end, TRefusal::NoInput, result.errorNumber);
   std::fprintf(stderr, "%s\n", CheckSummary(result.counts).c_str());
   return result.Findings() == 0 ? kExitOk : kExitFound;
 }
@@ -150,16 +151,7 @@ int RunCommandLine(const std::vector<std::string>& arguments) {
                                                          .year = CurrentYear(),
                                                          .acceptStreamInput = true,
                                                          .dashIsStandardStream = true});
-  switch (result.end) {
-    case TRunEnd::Refused:
-      PrintMessage(RefusalMessage(result.refusal));
-      return kExitUsage;
-    case TRunEnd::Failed:
-      PrintMessage(InOutErrorMessage(result.errorNumber));
-      return kExitInOutError;
-    case TRunEnd::Done:
-      break;
-  }
+  if (result.end != TRunEnd::Done) return ReportEnd(result.end, result.refusal, result.errorNumber);
   if (result.headerMissing) PrintMessage(NotGedcomMessage(line.names[0]));
   if (line.thorough && !line.quiet) {
     const TRunResult::TThoroughWork& work = result.thorough;

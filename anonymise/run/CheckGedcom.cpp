@@ -1,11 +1,10 @@
 #include "CheckGedcom.h"
 
-#include <filesystem>
-
 #include "AnonymiseStream.h"
 #include "CheckFilter.h"
 #include "FileStreams.h"
 #include "InOutError.h"
+#include "RunAnonymisation.h"
 
 namespace {
 
@@ -34,13 +33,6 @@ struct TCountingFindings final : ICheckFindings {
   ICheckFindings& next;
   std::array<std::uint64_t, kFindingKinds> counts{};
 };
-
-bool IsInput(const std::string& name, const TRunOptions& options) {
-  std::error_code error;
-  const auto status = std::filesystem::status(std::u8string(name.begin(), name.end()), error);
-  if (error) return false;
-  return std::filesystem::is_regular_file(status) || (options.acceptStreamInput && std::filesystem::is_fifo(status));
-}
 
 }  // namespace
 

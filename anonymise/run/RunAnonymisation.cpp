@@ -20,17 +20,6 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-// Anything else would be opened but might never end, or never begin.
-bool IsInput(const std::string& name, const TRunOptions& options) {
-  std::error_code error;
-  // The name is UTF-8 on every system; a plain std::string would be read in
-  // Windows' ANSI code page.
-  const auto status = std::filesystem::status(std::u8string(name.begin(), name.end()), error);
-  if (error) return false;
-  return std::filesystem::is_regular_file(status) ||
-         (options.acceptStreamInput && std::filesystem::is_fifo(status));
-}
-
 // Which ends of a run are the process's standard streams instead of named files.
 struct TEnds {
   bool standardInput = false;
@@ -81,6 +70,16 @@ TRunResult RunOnFiles(const std::string& inputName, const std::string& outputNam
 }
 
 }  // namespace
+
+bool IsInput(const std::string& name, const TRunOptions& options) {
+  std::error_code error;
+  // The name is UTF-8 on every system; a plain std::string would be read in
+  // Windows' ANSI code page.
+  const auto status = std::filesystem::status(std::u8string(name.begin(), name.end()), error);
+  if (error) return false;
+  return std::filesystem::is_regular_file(status) ||
+         (options.acceptStreamInput && std::filesystem::is_fifo(status));
+}
 
 TRunResult RunAnonymisation(const std::string& inputName, const std::string& outputName, IRunProgress& progress,
                             IRunHost& host, const TRunOptions& options) {

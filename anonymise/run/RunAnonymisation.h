@@ -15,3 +15,8 @@
 // written to.
 TRunResult RunAnonymisation(const std::string& inputName, const std::string& outputName, IRunProgress& progress,
                             IRunHost& host, const TRunOptions& options = {});
+
+// Whether name is a file a run or a check reads: a regular file, or with
+// options.acceptStreamInput a pipe. Anything else would be opened but might
+// never end, or never begin.
+bool IsInput(const std::string& name, const TRunOptions& options);

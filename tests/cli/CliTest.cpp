@@ -557,3 +557,20 @@ TEST(Cli, CheckOfThoroughCopyIsCleanAndMistakesAreUsageErrors) {
         << testing::PrintToString(args);
   }
 }
+
+// What someone might write so that the check hides a name or misleads the
+// screen it is shown on: each is still listed, and shown harmlessly.
+TEST(Cli, CheckListsWhatTriesToHideAndShowsItHarmlessly) {
+  TTempFolder folder;
+  fs::current_path(folder.Path());
+  WriteFile("stamboom.ged",
+            "0 HEAD\n0 @JanSmit@ INDI\n1 NAME Jan\x1b[2J /Smit/\n2 GIVN Jan\xe2\x80\xaeTIMS\n0 TRLR\nJan Smit, Utrecht\n");
+  const auto result = RunCli({"--check", "stamboom.ged"}, folder,
+                             {.input = std::nullopt, .outputFile = folder / "found.txt", .errorDescriptor = -1});
+  EXPECT_EQ(result.exitCode, 3);
+  EXPECT_EQ(ReadFile(folder / "found.txt"),
+            "stamboom.ged:2: kenmerk: 0 @JanSmit@ INDI\n"
+            "stamboom.ged:3: naam: 1 NAME Jan\xef\xbf\xbd[2J /Smit/\n"
+            "stamboom.ged:4: naamdeel: 2 GIVN Jan\xef\xbf\xbdTIMS\n"
+            "stamboom.ged:6: regel die geen GEDCOM is: Jan Smit, Utrecht\n");
+}
